@@ -1,0 +1,36 @@
+#include "play/ace_click.h"
+
+#include "play/end_of_game.h"
+#include "play/stacks.h"
+
+namespace ravo {
+
+Twips foundationTop(int suitRow) { return geo::stackedTop(suitRow); }
+
+Outcome perexod2(TableModel& m, int r, int rr)
+{
+    m.tgtRow = static_cast<std::int16_t>(r);
+    m.tgtCol = static_cast<std::int16_t>(rr);
+    if (m.selState == 1) return {Notice::NoSelect, false, false};
+    if (m.selRow != m.tgtRow) return kWrongStep;
+    if (m.selCol != rank::Two) {
+        m.framed[m.selCard] = false;
+        m.selState = 1;
+        return {};
+    }
+
+    const Twips top = foundationTop(m.tgtRow);
+    const CardId two = m.selected();
+    if (geo::isStackedTop(m.top(two))) {
+        // The 2 heads a rising stack: 2 goes first, the base card ends in front.
+        const std::vector<int> run = runFromFrontToBase(m, two);
+        for (int rank : run) m.moveCardInPlay(CardId{two.row, rank}, geo::kAceColumnLeft, top);
+    } else {
+        m.moveCardInPlay(two, geo::kAceColumnLeft, top);
+    }
+    m.selState = 1;
+    // A whole stack from the king down to the 2 can finish the game here.
+    return Outcome{Notice::None, true, konec(m)};
+}
+
+}  // namespace ravo

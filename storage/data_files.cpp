@@ -1,0 +1,59 @@
+#include "storage/data_files.h"
+
+#include <system_error>
+
+namespace ravo {
+
+bool iniSaysEnglish(const std::optional<std::string>& firstLine) { return firstLine && *firstLine == "1"; }
+
+DataFiles::DataFiles(std::filesystem::path directory) : directory_(std::move(directory)) {}
+
+std::optional<std::string> DataFiles::readIniLine() const { return readFirstLine(pathOf(kIniFile)); }
+
+bool DataFiles::writeIni(bool english) const { return writeLines(pathOf(kIniFile), {english ? "1" : "2"}); }
+
+bool DataFiles::openAtStartup()
+{
+    const bool save1 = save1_.open(pathOf(kSave1File), LineFile::Mode::Write);
+    const bool save = save_.open(pathOf(kSaveFile), LineFile::Mode::Append);
+    const bool load = load_.open(pathOf(kLoadFile), LineFile::Mode::Write);
+    return save1 && save && load;
+}
+
+bool DataFiles::writeSave1(const std::string& dealText)
+{
+    save1_.close();
+    return save1_.open(pathOf(kSave1File), LineFile::Mode::Write) && save1_.writeLine(dealText);
+}
+
+bool DataFiles::reopenSaveForAppend()
+{
+    save_.close();
+    return save_.open(pathOf(kSaveFile), LineFile::Mode::Append);
+}
+
+void DataFiles::closeForLoad()
+{
+    save_.close();
+    load_.close();
+}
+
+std::optional<std::string> DataFiles::readLoadLine()
+{
+    if (!load_.open(pathOf(kLoadFile), LineFile::Mode::Read)) return std::nullopt;
+    return load_.readLine();
+}
+
+bool DataFiles::unload(bool english)
+{
+    const bool ini = writeIni(english);
+    std::error_code ignored;
+    save1_.close();
+    std::filesystem::remove(pathOf(kSave1File), ignored);
+    save_.close();
+    load_.close();
+    std::filesystem::remove(pathOf(kLoadFile), ignored);
+    return ini;
+}
+
+}  // namespace ravo

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "table/deal.h"
+#include "table/design_layout.h"
+#include "table/table_model.h"
+
+namespace ravo::testing {
+
+// Far off the table: a card parked here takes part in no rule.
+inline constexpr Twips kParked = 30000;
+
+struct Placed {
+    CardId card;
+    int left;
+    int top;
+};
+
+// A dealt table (gameState 2, nothing selected) holding exactly the cards
+// listed; the aces stand on their column and every other card is parked.
+inline TableModel tableWith(std::initializer_list<Placed> cards)
+{
+    TableModel m;
+    start(m);
+    m.gameState = 2;
+    forEachDealtCard([&](CardId c) {
+        m.cardLeft[c] = kParked;
+        m.cardTop[c] = kParked;
+    });
+    for (const Placed& p : cards) {
+        m.cardLeft[p.card] = static_cast<Twips>(p.left);
+        m.cardTop[p.card] = static_cast<Twips>(p.top);
+        m.bringToFront(p.card);
+    }
+    return m;
+}
+
+// Uniform numbers that make the deal's draw give the listed slots in turn.
+class ScriptedRandom : public RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<int> slots) : slots_(std::move(slots)) {}
+    void seedFromClock() override { ++seeds; }
+    double uniform() override
+    {
+        const int slot = slots_.at(next_++ % slots_.size());
+        return (slot - 0.5) / 48.0;
+    }
+    int seeds = 0;
+
+private:
+    std::vector<int> slots_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace ravo::testing
