@@ -1,0 +1,149 @@
+# Shared helpers for tests that run the real program in a real X display.
+# Source it; call start_display [WIDTHxHEIGHT] first.
+set -euo pipefail
+
+E2E_PIDS=()
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  [ -n "${E2E_WORK:-}" ] && [ -z "${E2E_KEEP:-}" ] && rm -rf "$E2E_WORK"
+  return 0
+}
+trap e2e_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; [ -n "${E2E_WORK:-}" ] && shot "$E2E_WORK/failure.png" && echo "screenshot: $E2E_WORK/failure.png" >&2 && E2E_KEEP=1; exit 1; }
+
+# A fresh directory to run the program in, and an X display of its own.
+start_display() {
+  local size=${1:-1024x768}
+  E2E_WORK=$(mktemp -d)
+  export XDG_RUNTIME_DIR="$E2E_WORK/xdg"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  local fdfile="$E2E_WORK/display"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fdfile" 2>"$E2E_WORK/xvfb.log" &
+  E2E_PIDS+=($!)
+  local i
+  for i in $(seq 1 500); do [ -s "$fdfile" ] && break; sleep 0.01; done
+  [ -s "$fdfile" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(tr -d '\n' <"$fdfile")"
+  # Without a window manager key presses never reach the program.
+  openbox >"$E2E_WORK/openbox.log" 2>&1 &
+  E2E_PIDS+=($!)
+  for i in $(seq 1 500); do xdotool getactivewindow >/dev/null 2>&1 && break; sleep 0.01; done
+  unset QT_QPA_PLATFORM
+}
+
+# Starts the program in the work directory; its pid in RAVO_PID.
+start_ravo() {
+  (cd "$E2E_WORK" && exec "$RAVO" >"$E2E_WORK/ravo.log" 2>&1) &
+  RAVO_PID=$!
+  E2E_PIDS+=("$RAVO_PID")
+}
+
+# Waits (polling every 10 ms, up to $2 seconds) for a visible window whose
+# title matches the anchored pattern $1; prints its id.
+wait_window() {
+  local pattern=$1 timeout=${2:-10} id i
+  for i in $(seq 1 $((timeout * 100))); do
+    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | tail -n 1 || true)
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    sleep 0.01
+  done
+  return 1
+}
+
+wait_window_count() {  # until $2 visible windows match the title pattern $1
+  local pattern=$1 count=$2 timeout=${3:-10} i n
+  for i in $(seq 1 $((timeout * 100))); do
+    n=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | wc -l || true)
+    [ "$n" -ge "$count" ] && return 0
+    sleep 0.01
+  done
+  return 1
+}
+
+wait_gone() {
+  local pattern=$1 timeout=${2:-10} i
+  for i in $(seq 1 $((timeout * 100))); do
+    xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1 || return 0
+    sleep 0.01
+  done
+  return 1
+}
+
+wait_exit() {
+  local pid=$1 timeout=${2:-10} i
+  for i in $(seq 1 $((timeout * 100))); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.01
+  done
+  return 1
+}
+
+wait_file_line() {  # waits until file $1 holds a first line; prints it without CR
+  local f=$1 timeout=${2:-10} i
+  for i in $(seq 1 $((timeout * 100))); do
+    if [ -s "$f" ]; then head -n 1 "$f" | tr -d '\r'; return 0; fi
+    sleep 0.01
+  done
+  return 1
+}
+
+shot() { import -window root "$1" 2>/dev/null; }
+
+# The table's top-left corner on the screen: the window is the menu bar
+# above a 707 x 526 table.
+table_origin() {
+  local win=$1 x y w h
+  eval "$(xdotool getwindowgeometry --shell "$win" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=/\1=/p')"
+  TABLE_X=$X
+  TABLE_Y=$((Y + HEIGHT - 526))
+}
+
+# Clicks the centre of a card-sized place whose Left and Top are in twips.
+click_twips() {
+  local left=$1 top=$2
+  xdotool mousemove $((TABLE_X + left / 15 + 25)) $((TABLE_Y + top / 15 + 37)) click 1
+  sleep 0.05
+}
+
+# Colour of one screen pixel as "r,g,b" (0..255).
+pixel() {
+  convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n '2s/.*srgb(\([0-9]*,[0-9]*,[0-9]*\)).*/\1/p'
+}
+
+# Left and Top of slot n, in twips.
+slot_left() {
+  local n=$1
+  local upper=(120 1080 2040 3000 3960 5880 6840 7800 8760 9720) bottom=(1080 2040 3000 3960 5880 6840 7800 8760)
+  if [ "$n" -le 40 ]; then echo "${upper[$(((n - 1) % 10))]}"; else echo "${bottom[$((n - 41))]}"; fi
+}
+slot_top() {
+  local n=$1 tops=(120 1680 3240 4800 6360)
+  echo "${tops[$(((n - 1) / 10))]}"
+}
+
+# Waits for a visible window with a title matching $1 and width $2; prints its id.
+wait_sized_window() {
+  local pattern=$1 width=$2 timeout=${3:-10} id i w
+  for i in $(seq 1 $((timeout * 100))); do
+    for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null || true); do
+      w=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | sed -n 's/^WIDTH=//p')
+      if [ "$w" = "$width" ]; then echo "$id"; return 0; fi
+    done
+    sleep 0.01
+  done
+  return 1
+}
+
+# From the start of the program to its main window: the splash (400 wide)
+# is passed with a key press. Prints the main window's id.
+pass_splash_to_main() {
+  local splash
+  splash=$(wait_sized_window '^(Раво|Ravo) v2\.0$' 400 10) || fail "no splash window"
+  sleep 0.2
+  xdotool windowactivate --sync "$splash" 2>/dev/null || true
+  xdotool key space
+  wait_sized_window '^(Раво|Ravo) v2\.0$' 707 10 || fail "no main window after the splash"
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include "ui/help_files.h"
+#include "ui/language.h"
+
+namespace ravo {
+
+// Captions of the main window's menu items, by object name.
+struct MenuCaptions {
+    QString igra, ig1, ig5, ig2, ig3, ig7, ig8, ig4, leg, leg1, leg3, vix;
+};
+
+// As the window is built: Russian, but for two items that the Russian
+// language command words differently ("Запомнить расклад", the F1 hint).
+const MenuCaptions& builtCaptions();
+const MenuCaptions& captionsFor(Language language);
+
+// The main window's message texts.
+struct MessageTexts {
+    QString msgTitle, msgQuit, msgWrongStep, msgNewGame, msgNoSelect;
+};
+MessageTexts messrus();
+MessageTexts messeng();
+inline MessageTexts messagesFor(Language language)
+{
+    return language == Language::English ? messeng() : messrus();
+}
+
+QString mainTitle(Language language);
+
+// Said once when the current directory will not take the game's files.
+QString storageProblemText(Language language);
+
+}  // namespace ravo

@@ -1,0 +1,224 @@
+#include "ui/form2.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+
+#include "play/card_click.h"
+#include "play/place_click.h"
+#include "table/design_layout.h"
+#include "ui/form3.h"
+#include "ui/form4.h"
+#include "ui/table_view.h"
+#include "ui/window_icon.h"
+
+namespace ravo {
+
+Form2::Form2(Dialogs& dialogs, RandomSource& random, std::filesystem::path directory, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), random_(random), files_(std::move(directory))
+{
+    setObjectName("Form2");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(programIcon());
+    buildMenus();
+
+    table_ = new TableView(model_, this);
+    table_->onClick = [this](const Hit& hit) { cardTableClicked(hit); };
+    setCentralWidget(table_);
+
+    // The load, in its order: language, data files, then the table.
+    setWindowTitle(mainTitle(Language::Russian));
+    helpFile_ = helpFileFor(Language::Russian);
+    messages_ = messrus();
+    if (iniSaysEnglish(files_.readIniLine())) applyLanguage(Language::English, captionsFor(Language::English));
+    storageOk_ = files_.openAtStartup();
+    start(model_);
+
+    setFixedSize(sizeHint());
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &Form2::howToPlay);
+}
+
+Form2::~Form2() = default;
+
+void Form2::buildMenus()
+{
+    const MenuCaptions& built = builtCaptions();
+    auto item = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& key) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        return action;
+    };
+    auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(name); };
+
+    igra_ = menuBar()->addMenu(built.igra);
+    igra_->setObjectName("igra");
+    ig1_ = item(igra_, "ig1", built.ig1, Qt::Key_F2);
+    ig5_ = item(igra_, "ig5", built.ig5, QKeySequence(Qt::CTRL | Qt::Key_F2));
+    separator(igra_, "line1");
+    ig2_ = item(igra_, "ig2", built.ig2, Qt::Key_F3);
+    ig3_ = item(igra_, "ig3", built.ig3, Qt::Key_F4);
+    separator(igra_, "line3");
+    ig7_ = item(igra_, "ig7", built.ig7, QKeySequence(Qt::CTRL | Qt::Key_R));
+    ig8_ = item(igra_, "ig8", built.ig8, QKeySequence(Qt::CTRL | Qt::Key_E));
+    separator(igra_, "line2");
+    ig4_ = item(igra_, "ig4", built.ig4, {});
+
+    leg_ = menuBar()->addMenu(built.leg);
+    leg_->setObjectName("leg");
+    leg1_ = item(leg_, "leg1", built.leg1, {});
+    separator(leg_, "leg2");
+    leg3_ = item(leg_, "leg3", built.leg3, {});
+
+    vix_ = menuBar()->addAction(built.vix);
+    vix_->setObjectName("vix");
+
+    ig5_->setEnabled(false);
+    ig2_->setEnabled(false);
+    for (QAction* check : {ig7_, ig8_, ig4_}) check->setCheckable(true);
+    ig7_->setChecked(true);
+
+    connect(ig1_, &QAction::triggered, this, &Form2::newGame);
+    connect(ig5_, &QAction::triggered, this, &Form2::dealAnew);
+    connect(ig2_, &QAction::triggered, this, &Form2::saveDeal);
+    connect(ig3_, &QAction::triggered, this, &Form2::loadDeal);
+    connect(ig7_, &QAction::triggered, this, [this] { chooseLanguage(Language::Russian); });
+    connect(ig8_, &QAction::triggered, this, [this] { chooseLanguage(Language::English); });
+    // ig4 is a plain check item: Qt flips it, nothing else happens, nothing is stored.
+    connect(leg1_, &QAction::triggered, this, &Form2::howToPlay);
+    connect(leg3_, &QAction::triggered, this, &Form2::about);
+    connect(vix_, &QAction::triggered, this, &Form2::close);
+}
+
+void Form2::showCentred()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    show();
+    if (!storageOk_) storageFailed();
+}
+
+Language Form2::language() const { return ig8_->isChecked() ? Language::English : Language::Russian; }
+
+bool Form2::messagesOn() const { return ig4_->isChecked(); }
+
+QAction* Form2::action(const char* objectName) const { return findChild<QAction*>(objectName); }
+
+void Form2::applyLanguage(Language language, const MenuCaptions& captions)
+{
+    ig7_->setChecked(language == Language::Russian);
+    ig8_->setChecked(language == Language::English);
+    igra_->setTitle(captions.igra);
+    leg_->setTitle(captions.leg);
+    vix_->setText(captions.vix);
+    ig1_->setText(captions.ig1);
+    ig2_->setText(captions.ig2);
+    ig3_->setText(captions.ig3);
+    ig5_->setText(captions.ig5);
+    ig7_->setText(captions.ig7);
+    ig4_->setText(captions.ig4);
+    leg1_->setText(captions.leg1);
+    leg3_->setText(captions.leg3);
+    setWindowTitle(mainTitle(language));
+    helpFile_ = helpFileFor(language);
+    messages_ = messagesFor(language);
+}
+
+void Form2::chooseLanguage(Language language)
+{
+    applyLanguage(language, captionsFor(language));
+    if (!files_.writeIni(language == Language::English)) storageFailed();
+}
+
+void Form2::newGame()
+{
+    ig2_->setEnabled(true);
+    ig5_->setEnabled(true);
+    rasklad(model_, random_);
+    table_->update();
+    if (!files_.writeSave1(model_.dealText)) storageFailed();
+}
+
+void Form2::dealAnew()
+{
+    rasklzan(model_);
+    table_->update();
+}
+
+void Form2::howToPlay() { dialogs_.showHelp(this, helpFile_, kHelpContext); }
+
+void Form2::about()
+{
+    if (ig7_->isChecked()) {
+        Form3 window(dialogs_, helpFile_, this);
+        dialogs_.exec(window);
+    } else {
+        Form4 window(dialogs_, helpFile_, this);
+        dialogs_.exec(window);
+    }
+}
+
+void Form2::cardTableClicked(const Hit& hit)
+{
+    Outcome outcome;
+    if (hit.kind == Hit::Kind::Card)
+        outcome = onCardClick(model_, hit.card);
+    else if (hit.kind == Hit::Kind::Place)
+        outcome = onPlaceClick(model_, hit.place);
+    else
+        return;
+    table_->repaint();
+    tell(outcome);
+}
+
+void Form2::tell(const Outcome& outcome)
+{
+    switch (outcome.notice) {
+    case Notice::NewGameFirst: say(messages_.msgNewGame); break;
+    case Notice::WrongStep:
+        if (messagesOn()) say(messages_.msgWrongStep);
+        break;
+    case Notice::NoSelect:
+        if (messagesOn()) say(messages_.msgNoSelect);
+        break;
+    case Notice::None: break;
+    }
+    if (outcome.won) {
+        // The victory window is the Russian about window, whatever the language.
+        Form3 victory(dialogs_, helpFile_, this);
+        dialogs_.exec(victory);
+    }
+}
+
+void Form2::say(const QString& text) { dialogs_.message(this, text, messages_.msgTitle, BoxStyle::Plain, language()); }
+
+void Form2::storageFailed()
+{
+    if (storageWarned_) return;
+    storageWarned_ = true;
+    say(storageProblemText(language()));
+}
+
+void Form2::closeEvent(QCloseEvent* event)
+{
+    const BoxAnswer answer =
+        dialogs_.message(this, messages_.msgQuit, messages_.msgTitle, BoxStyle::YesNoQuestion, language());
+    if (answer != BoxAnswer::Yes) {
+        event->ignore();
+        return;
+    }
+    files_.unload(language() == Language::English);
+    event->accept();
+}
+
+}  // namespace ravo

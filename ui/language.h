@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ravo {
+
+enum class Language { Russian, English };
+
+}  // namespace ravo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPointer>
+
+#include "ui/dialogs.h"
+
+namespace ravo {
+
+class HelpViewer;
+
+// The real message boxes, input box, modal windows and help viewer.
+class QtDialogs : public Dialogs {
+public:
+    ~QtDialogs() override;
+    BoxAnswer message(QWidget* owner, const QString& text, const QString& title, BoxStyle style,
+                      Language language) override;
+    QString input(QWidget* owner, const QString& prompt, const QString& title, Language language) override;
+    int exec(QDialog& dialog) override;
+    void showHelp(QWidget* owner, const QString& helpFile, int context) override;
+
+private:
+    QPointer<HelpViewer> help_;
+};
+
+}  // namespace ravo

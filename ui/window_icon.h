@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QIcon>
+
+namespace ravo {
+
+// The program's icon, drawn from its vector source at the usual sizes.
+QIcon programIcon();
+
+}  // namespace ravo
