@@ -48,3 +48,40 @@ QString storageProblemText(Language language)
 }
 
 }  // namespace ravo
+
+namespace ravo {
+
+SaveTexts saveTexts(Language language)
+{
+    if (language == Language::English)
+        return {"Name", "Ravo v2.0", "ERROR: name", "Save OK",
+                "The deal could not be saved: save.txt cannot be written in the current folder."};
+    return {"Введите название расклада", "Раво v2.0", "Вы не ввели название расклада", "Расклад сохранен",
+            "Расклад не сохранен: в текущей папке нельзя записать файл save.txt."};
+}
+
+QString refusedDealText(DealTextError error, Language language)
+{
+    const bool en = language == Language::English;
+    QString why;
+    switch (error) {
+    case DealTextError::WrongCount:
+        why = en ? "it does not hold 48 numbers" : "в нём не 48 чисел";
+        break;
+    case DealTextError::NotANumber:
+        why = en ? "it holds something other than numbers" : "в нём есть не только числа";
+        break;
+    case DealTextError::OutOfRange:
+        why = en ? "a number lies outside 1 to 48" : "в нём есть число вне пределов от 1 до 48";
+        break;
+    case DealTextError::Repeated:
+        why = en ? "a place is given to two cards" : "одно место отдано двум картам";
+        break;
+    case DealTextError::None:
+        break;
+    }
+    return en ? "This layout cannot be laid out: " + why + ". The table stays as it was."
+              : "Этот расклад нельзя разложить: " + why + ". Карты остались на месте.";
+}
+
+}  // namespace ravo

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "table/deal_text.h"
 #include "ui/help_files.h"
 #include "ui/language.h"
 
@@ -32,5 +33,18 @@ QString mainTitle(Language language);
 
 // Said once when the current directory will not take the game's files.
 QString storageProblemText(Language language);
+
+}  // namespace ravo
+
+namespace ravo {
+
+// The Save and Load commands' texts. Save speaks the language of ig7's check.
+struct SaveTexts {
+    QString prompt, title, missingName, saved, cannotWrite;
+};
+SaveTexts saveTexts(Language language);
+
+// Why a layout handed back by the load dialog was not laid out.
+QString refusedDealText(DealTextError error, Language language);
 
 }  // namespace ravo

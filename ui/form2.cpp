@@ -10,9 +10,12 @@
 
 #include "play/card_click.h"
 #include "play/place_click.h"
+#include "storage/loaded_deal.h"
+#include "storage/save_store.h"
 #include "table/design_layout.h"
 #include "ui/form3.h"
 #include "ui/form4.h"
+#include "ui/form5.h"
 #include "ui/table_view.h"
 #include "ui/window_icon.h"
 
@@ -153,6 +156,42 @@ void Form2::dealAnew()
 {
     rasklzan(model_);
     table_->update();
+}
+
+void Form2::saveDeal()
+{
+    // Save speaks the language of the Russian item's check mark.
+    const Language language = ig7_->isChecked() ? Language::Russian : Language::English;
+    const SaveTexts texts = saveTexts(language);
+    files_.reopenSaveForAppend();
+    const QString name = dialogs_.input(this, texts.prompt, texts.title, language);
+    QString answer;
+    switch (saveLayout(files_, model_.dealText, name.toStdString())) {
+    case SaveOutcome::Saved: answer = texts.saved; break;
+    case SaveOutcome::MissingName: answer = texts.missingName; break;
+    case SaveOutcome::CannotWrite: answer = texts.cannotWrite; break;
+    }
+    dialogs_.message(this, answer, texts.title, BoxStyle::Plain, language);
+}
+
+void Form2::loadDeal()
+{
+    files_.closeForLoad();
+    {
+        Form5 dialog(dialogs_, files_.directory(), this);
+        dialogs_.exec(dialog);
+    }
+    const LoadedDeal loaded = takeLoadedDeal(model_, files_.readLoadLine().value_or(std::string()));
+    if (loaded.result == LoadedDealResult::Refused) {
+        say(refusedDealText(loaded.error, language()));
+        return;
+    }
+    if (loaded.result == LoadedDealResult::LaidOut) {
+        // A loaded deal is in play at once.
+        ig2_->setEnabled(true);
+        ig5_->setEnabled(true);
+        table_->update();
+    }
 }
 
 void Form2::howToPlay() { dialogs_.showHelp(this, helpFile_, kHelpContext); }

@@ -6,6 +6,7 @@
 #include "play/outcome.h"
 #include "storage/data_files.h"
 #include "table/deal.h"
+#include "table/hit_test.h"
 #include "table/table_model.h"
 #include "ui/captions.h"
 #include "ui/dialogs.h"

@@ -93,12 +93,13 @@ wait_file_line() {  # waits until file $1 holds a first line; prints it without 
 shot() { import -window root "$1" 2>/dev/null; }
 
 # The table's top-left corner on the screen: the window is the menu bar
-# above a 707 x 526 table.
+# above a 707 x 526 table. (xdotool's geometry adds the frame's offset twice;
+# xwininfo's absolute corner is right.)
 table_origin() {
-  local win=$1 x y w h
-  eval "$(xdotool getwindowgeometry --shell "$win" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=/\1=/p')"
-  TABLE_X=$X
-  TABLE_Y=$((Y + HEIGHT - 526))
+  local info
+  info=$(xwininfo -id "$1")
+  TABLE_X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  TABLE_Y=$(( $(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info") + $(sed -n 's/.*Height: *//p' <<<"$info") - 526 ))
 }
 
 # Clicks the centre of a card-sized place whose Left and Top are in twips.
@@ -110,7 +111,7 @@ click_twips() {
 
 # Colour of one screen pixel as "r,g,b" (0..255).
 pixel() {
-  convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n '2s/.*srgb(\([0-9]*,[0-9]*,[0-9]*\)).*/\1/p'
+  convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
 
 # Left and Top of slot n, in twips.

@@ -19,13 +19,13 @@ namespace {
 // Deals the slots in order, or any script of slots.
 class SlotScript : public RandomSource {
 public:
-    std::vector<int> slots;
+    std::vector<int> script;
     std::size_t next = 0;
     void seedFromClock() override {}
     double uniform() override
     {
-        if (slots.empty()) return 0.5;
-        const int slot = slots[next++ % slots.size()];
+        if (script.empty()) return 0.5;
+        const int slot = script[next++ % script.size()];
         return (slot - 0.5) / 48.0;
     }
 };
@@ -33,14 +33,14 @@ public:
 // The suit-by-suit deal that plays out to the end (see the core victory test).
 std::vector<int> suitBySuitSlots()
 {
-    std::vector<int> slots;
+    std::vector<int> order;
     for (int r = 1; r <= 4; ++r) {
-        for (int c = 2; c <= 6; ++c) slots.push_back(10 * (r - 1) + (c - 1));
-        for (int c = 7; c <= 11; ++c) slots.push_back(10 * (r - 1) + 10 - (c - 7));
-        slots.push_back(40 + r);
-        slots.push_back(49 - r);
+        for (int c = 2; c <= 6; ++c) order.push_back(10 * (r - 1) + (c - 1));
+        for (int c = 7; c <= 11; ++c) order.push_back(10 * (r - 1) + 10 - (c - 7));
+        order.push_back(40 + r);
+        order.push_back(49 - r);
     }
-    return slots;
+    return order;
 }
 
 QByteArray readAll(const QString& path)
@@ -73,6 +73,8 @@ class Form2Test : public QObject {
     {
         window = std::make_unique<Form2>(dialogs, random, dir->path().toStdString());
         window->showCentred();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
     void click(int leftTwips, int topTwips)
@@ -87,7 +89,7 @@ private slots:
     {
         dir = std::make_unique<QTemporaryDir>();
         dialogs = {};
-        random.slots.clear();
+        random.script.clear();
         random.next = 0;
     }
     void cleanup()
@@ -186,8 +188,8 @@ private slots:
     void newGameDealsAndWritesSave1()
     {
         open();
-        random.slots = {};
-        for (int s = 48; s >= 1; --s) random.slots.push_back(s);
+        random.script = {};
+        for (int s = 48; s >= 1; --s) random.script.push_back(s);
         QTest::keyClick(window.get(), Qt::Key_F2);
         QCOMPARE(window->model().gameState, 2);
         QVERIFY(window->action("ig2")->isEnabled());
@@ -205,7 +207,7 @@ private slots:
     void clicksSelectRefuseAndMove()
     {
         open();
-        random.slots = suitBySuitSlots();
+        random.script = suitBySuitSlots();
         window->action("ig1")->trigger();
         // Hearts 3 lies at slot 2, next to the 2 (slot 1): not outermost.
         clickCard({1, 3});
@@ -241,7 +243,7 @@ private slots:
     void aWonGameShowsTheVictoryWindowOnce()
     {
         open();
-        random.slots = suitBySuitSlots();
+        random.script = suitBySuitSlots();
         window->action("ig1")->trigger();
         for (int r = 1; r <= 4; ++r) {
             clickCard({r, 2});
@@ -301,7 +303,7 @@ private slots:
     {
         QFETCH(bool, byMenu);
         open();
-        random.slots = suitBySuitSlots();
+        random.script = suitBySuitSlots();
         window->action("ig1")->trigger();
         clickCard({1, 2});
         const QByteArray save1 = readAll(file("save1.txt"));
@@ -339,7 +341,7 @@ private slots:
         window->showCentred();
         QCOMPARE(dialogs.boxes.size(), size_t(1));
         QVERIFY(dialogs.boxes[0].text.contains("расклады не будут сохраняться"));
-        random.slots = suitBySuitSlots();
+        random.script = suitBySuitSlots();
         window->action("ig1")->trigger();
         window->action("ig8")->trigger();
         clickCard({1, 2});
