@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "fake_dialogs.h"
+#include "form2_fixture.h"
 #include "table/places.h"
 #include "table/slots.h"
 #include "ui/form2.h"
@@ -14,91 +15,20 @@
 
 using namespace ravo;
 
-namespace {
-
-// Deals the slots in order, or any script of slots.
-class SlotScript : public RandomSource {
-public:
-    std::vector<int> script;
-    std::size_t next = 0;
-    void seedFromClock() override {}
-    double uniform() override
-    {
-        if (script.empty()) return 0.5;
-        const int slot = script[next++ % script.size()];
-        return (slot - 0.5) / 48.0;
-    }
-};
-
-// The suit-by-suit deal that plays out to the end (see the core victory test).
-std::vector<int> suitBySuitSlots()
-{
-    std::vector<int> order;
-    for (int r = 1; r <= 4; ++r) {
-        for (int c = 2; c <= 6; ++c) order.push_back(10 * (r - 1) + (c - 1));
-        for (int c = 7; c <= 11; ++c) order.push_back(10 * (r - 1) + 10 - (c - 7));
-        order.push_back(40 + r);
-        order.push_back(49 - r);
-    }
-    return order;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
-    return f.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-}  // namespace
+using namespace ravo::testing;
 
 class Form2Test : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    testing::FakeDialogs dialogs;
-    SlotScript random;
-    std::unique_ptr<Form2> window;
-
-    QString file(const char* name) const { return dir->filePath(name); }
-
-    void open()
-    {
-        window = std::make_unique<Form2>(dialogs, random, dir->path().toStdString());
-        window->showCentred();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    void click(int leftTwips, int topTwips)
-    {
-        QTest::mouseClick(window->table(), Qt::LeftButton, {}, TableView::pixelOf(leftTwips, topTwips));
-    }
-    void clickCard(CardId card) { click(window->model().left(card), window->model().top(card)); }
-    void clickPlace(int number) { click(placeNumber(number).left, placeNumber(number).top); }
+    std::unique_ptr<Form2Harness> h;
+    Form2Harness& t() { return *h; }
 
 private slots:
-    void init()
-    {
-        dir = std::make_unique<QTemporaryDir>();
-        dialogs = {};
-        random.script.clear();
-        random.next = 0;
-    }
+    void init() { h = std::make_unique<Form2Harness>(); }
     void cleanup()
     {
-        if (window) {
-            dialogs.answers = {BoxAnswer::Yes};
-            window->close();
-        }
-        window.reset();
+        h->quit();
+        h.reset();
     }
 
     void menusAsBuilt_data()
@@ -126,8 +56,8 @@ private slots:
         QFETCH(QString, shortcut);
         QFETCH(bool, enabled);
         QFETCH(bool, checked);
-        open();
-        QAction* action = window->action(name.toUtf8().constData());
+        h->open();
+        QAction* action = h->window->action(name.toUtf8().constData());
         QVERIFY(action);
         QCOMPARE(action->text(), caption);
         QCOMPARE(action->shortcut().toString(), shortcut);
@@ -137,15 +67,15 @@ private slots:
 
     void windowComposition()
     {
-        open();
-        QCOMPARE(window->windowTitle(), QString("Раво v2.0"));
-        QCOMPARE(window->table()->size(), QSize(707, 526));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
-        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
-        QVERIFY(!window->windowIcon().isNull());
+        h->open();
+        QCOMPARE(h->window->windowTitle(), QString("Раво v2.0"));
+        QCOMPARE(h->window->table()->size(), QSize(707, 526));
+        QCOMPARE(h->window->minimumSize(), h->window->maximumSize());
+        QVERIFY(!(h->window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(h->window->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!h->window->windowIcon().isNull());
         // Menu order: Game, Service, then Quit straight on the bar.
-        const QList<QAction*> bar = window->menuBar()->actions();
+        const QList<QAction*> bar = h->window->menuBar()->actions();
         QCOMPARE(bar.size(), 3);
         QCOMPARE(bar[0]->menu()->objectName(), QString("igra"));
         QCOMPARE(bar[1]->menu()->objectName(), QString("leg"));
@@ -153,109 +83,107 @@ private slots:
         QStringList game;
         for (QAction* a : bar[0]->menu()->actions()) game << a->objectName();
         QCOMPARE(game, (QStringList{"ig1", "ig5", "line1", "ig2", "ig3", "line3", "ig7", "ig8", "line2", "ig4"}));
-        QCOMPARE(window->model().gameState, 1);
-        QCOMPARE(window->model().selState, 1);
+        QCOMPARE(h->window->model().gameState, 1);
+        QCOMPARE(h->window->model().selState, 1);
     }
 
     void startupFiles()
     {
-        writeFile(file("save1.txt"), "old deal\r\n");
-        writeFile(file("load.txt"), "old pick\r\n");
-        writeFile(file("save.txt"), "kept\r\n");
-        open();
-        QCOMPARE(readAll(file("save1.txt")), QByteArray());
-        QCOMPARE(readAll(file("load.txt")), QByteArray());
-        QCOMPARE(readAll(file("save.txt")), QByteArray("kept\r\n"));
+        writeFile(h->file("save1.txt"), "old deal\r\n");
+        writeFile(h->file("load.txt"), "old pick\r\n");
+        writeFile(h->file("save.txt"), "kept\r\n");
+        h->open();
+        QCOMPARE(readAll(h->file("save1.txt")), QByteArray());
+        QCOMPARE(readAll(h->file("load.txt")), QByteArray());
+        QCOMPARE(readAll(h->file("save.txt")), QByteArray("kept\r\n"));
     }
 
     void beforeTheFirstDealACardAsksForANewGame()
     {
-        open();
-        clickCard({2, 7});
-        QCOMPARE(dialogs.boxes.size(), size_t(1));
-        QCOMPARE(dialogs.boxes[0].text, QString("Выберите пункт меню [Новая игра]"));
-        QCOMPARE(dialogs.boxes[0].title, QString("Раво v2.0"));
-        QCOMPARE(dialogs.boxes[0].style, BoxStyle::Plain);
+        h->open();
+        h->clickCard({2, 7});
+        QCOMPARE(h->dialogs.boxes.size(), size_t(1));
+        QCOMPARE(h->dialogs.boxes[0].text, QString("Выберите пункт меню [Новая игра]"));
+        QCOMPARE(h->dialogs.boxes[0].title, QString("Раво v2.0"));
+        QCOMPARE(h->dialogs.boxes[0].style, BoxStyle::Plain);
         // An ace with nothing selected is silent while Messages is off.
-        clickCard({1, 1});
-        QCOMPARE(dialogs.boxes.size(), size_t(1));
-        window->action("ig4")->trigger();
-        clickCard({1, 1});
-        QCOMPARE(dialogs.boxes.size(), size_t(2));
-        QCOMPARE(dialogs.boxes[1].text, QString("Эту карту нельзя выбрать."));
+        h->clickCard({1, 1});
+        QCOMPARE(h->dialogs.boxes.size(), size_t(1));
+        h->window->action("ig4")->trigger();
+        h->clickCard({1, 1});
+        QCOMPARE(h->dialogs.boxes.size(), size_t(2));
+        QCOMPARE(h->dialogs.boxes[1].text, QString("Эту карту нельзя выбрать."));
     }
 
     void newGameDealsAndWritesSave1()
     {
-        open();
-        random.script = {};
-        for (int s = 48; s >= 1; --s) random.script.push_back(s);
-        QTest::keyClick(window.get(), Qt::Key_F2);
-        QCOMPARE(window->model().gameState, 2);
-        QVERIFY(window->action("ig2")->isEnabled());
-        QVERIFY(window->action("ig5")->isEnabled());
-        const QByteArray save1 = readAll(file("save1.txt"));
+        h->open();
+        h->random.script = {};
+        for (int s = 48; s >= 1; --s) h->random.script.push_back(s);
+        QTest::keyClick(h->window.get(), Qt::Key_F2);
+        QCOMPARE(h->window->model().gameState, 2);
+        QVERIFY(h->window->action("ig2")->isEnabled());
+        QVERIFY(h->window->action("ig5")->isEnabled());
+        const QByteArray save1 = readAll(h->file("save1.txt"));
         QVERIFY(save1.endsWith("\r\n"));
         const QByteArray line = save1.chopped(2);
         QCOMPARE(line.size(), 182);
         QCOMPARE(line.count(','), 47);
         QVERIFY(line.startsWith(" 48, 47, "));
-        QCOMPARE(window->model().left({1, 2}), zleft1(48));
-        QVERIFY(dialogs.boxes.empty());
+        QCOMPARE(h->window->model().left({1, 2}), zleft1(48));
+        QVERIFY(h->dialogs.boxes.empty());
     }
 
     void clicksSelectRefuseAndMove()
     {
-        open();
-        random.script = suitBySuitSlots();
-        window->action("ig1")->trigger();
+        h->open();
+        h->deal();
         // Hearts 3 lies at slot 2, next to the 2 (slot 1): not outermost.
-        clickCard({1, 3});
-        QCOMPARE(window->model().selState, 1);
-        QVERIFY(dialogs.boxes.empty());  // Messages off: silent
-        window->action("ig4")->trigger();
-        clickCard({1, 3});
-        QCOMPARE(dialogs.boxes.size(), size_t(1));
-        QCOMPARE(dialogs.boxes[0].text, QString("Неправильний ход."));
+        h->clickCard({1, 3});
+        QCOMPARE(h->window->model().selState, 1);
+        QVERIFY(h->dialogs.boxes.empty());  // Messages off: silent
+        h->window->action("ig4")->trigger();
+        h->clickCard({1, 3});
+        QCOMPARE(h->dialogs.boxes.size(), size_t(1));
+        QCOMPARE(h->dialogs.boxes[0].text, QString("Неправильний ход."));
 
-        clickCard({1, 2});
-        QCOMPARE(window->model().selState, 2);
-        QVERIFY(window->model().framed(1, 2));
-        clickCard({2, 1});  // another suit's ace
-        QCOMPARE(dialogs.boxes.size(), size_t(2));
-        QCOMPARE(window->model().selState, 2);
-        clickCard({1, 1});
-        QCOMPARE(window->model().left({1, 2}), Twips(4920));
-        QCOMPARE(window->model().top({1, 2}), Twips(360));
-        QCOMPARE(window->model().selState, 1);
+        h->clickCard({1, 2});
+        QCOMPARE(h->window->model().selState, 2);
+        QVERIFY(h->window->model().framed(1, 2));
+        h->clickCard({2, 1});  // another suit's ace
+        QCOMPARE(h->dialogs.boxes.size(), size_t(2));
+        QCOMPARE(h->window->model().selState, 2);
+        h->clickCard({1, 1});
+        QCOMPARE(h->window->model().left({1, 2}), Twips(4920));
+        QCOMPARE(h->window->model().top({1, 2}), Twips(360));
+        QCOMPARE(h->window->model().selState, 1);
 
         // The open centre cell: a wrong step with nothing selected, then it takes a card.
-        clickPlace(9);
-        QCOMPARE(dialogs.boxes.size(), size_t(3));
-        QCOMPARE(dialogs.boxes.back().text, QString("Неправильний ход."));
-        clickCard({2, 2});
-        clickPlace(9);
-        QCOMPARE(window->model().left({2, 2}), Twips(4920));
-        QCOMPARE(window->model().top({2, 2}), Twips(6360));
-        QCOMPARE(dialogs.boxes.size(), size_t(3));
+        h->clickPlace(9);
+        QCOMPARE(h->dialogs.boxes.size(), size_t(3));
+        QCOMPARE(h->dialogs.boxes.back().text, QString("Неправильний ход."));
+        h->clickCard({2, 2});
+        h->clickPlace(9);
+        QCOMPARE(h->window->model().left({2, 2}), Twips(4920));
+        QCOMPARE(h->window->model().top({2, 2}), Twips(6360));
+        QCOMPARE(h->dialogs.boxes.size(), size_t(3));
     }
 
     void aWonGameShowsTheVictoryWindowOnce()
     {
-        open();
-        random.script = suitBySuitSlots();
-        window->action("ig1")->trigger();
+        h->open();
+        h->deal();
         for (int r = 1; r <= 4; ++r) {
-            clickCard({r, 2});
-            clickCard({r, 1});
+            h->clickCard({r, 2});
+            h->clickCard({r, 1});
             for (int c = 3; c <= 13; ++c) {
-                QVERIFY(dialogs.windows.empty());
-                clickCard({r, c});
-                clickCard({r, c - 1});
+                QVERIFY(h->dialogs.windows.empty());
+                h->clickCard({r, c});
+                h->clickCard({r, c - 1});
             }
         }
-        QCOMPARE(dialogs.windows, (std::vector<QString>{"Form3"}));
-        QVERIFY(dialogs.boxes.empty());
+        QCOMPARE(h->dialogs.windows, (std::vector<QString>{"Form3"}));
+        QVERIFY(h->dialogs.boxes.empty());
     }
 
     void iniDecidesTheLanguage_data()
@@ -276,21 +204,21 @@ private slots:
         QFETCH(QByteArray, ini);
         QFETCH(bool, present);
         QFETCH(bool, english);
-        if (present) writeFile(file("ini.txt"), ini);
-        open();
-        QCOMPARE(window->language(), english ? Language::English : Language::Russian);
-        QCOMPARE(window->action("ig8")->isChecked(), english);
-        QCOMPARE(window->action("ig7")->isChecked(), !english);
-        QCOMPARE(window->windowTitle(), QString(english ? "Ravo v2.0" : "Раво v2.0"));
-        QCOMPARE(window->action("ig2")->text(), QString(english ? "Save discard" : "Запомнить расклад"));
-        QCOMPARE(window->action("leg1")->text(), QString(english ? "How to play?" : "Как играть?     F1"));
-        QCOMPARE(window->action("vix")->text(), QString(english ? "Quit" : "Выход"));
-        QCOMPARE(window->action("ig8")->text(), QString("English"));
-        QVERIFY(dialogs.boxes.empty());
-        dialogs.answers = {BoxAnswer::No};
-        window->close();
-        QCOMPARE(dialogs.boxes.back().text, QString(english ? "Quit ?" : "Выйти из программы ?"));
-        QCOMPARE(dialogs.boxes.back().style, BoxStyle::YesNoQuestion);
+        if (present) writeFile(h->file("ini.txt"), ini);
+        h->open();
+        QCOMPARE(h->window->language(), english ? Language::English : Language::Russian);
+        QCOMPARE(h->window->action("ig8")->isChecked(), english);
+        QCOMPARE(h->window->action("ig7")->isChecked(), !english);
+        QCOMPARE(h->window->windowTitle(), QString(english ? "Ravo v2.0" : "Раво v2.0"));
+        QCOMPARE(h->window->action("ig2")->text(), QString(english ? "Save discard" : "Запомнить расклад"));
+        QCOMPARE(h->window->action("leg1")->text(), QString(english ? "How to play?" : "Как играть?     F1"));
+        QCOMPARE(h->window->action("vix")->text(), QString(english ? "Quit" : "Выход"));
+        QCOMPARE(h->window->action("ig8")->text(), QString("English"));
+        QVERIFY(h->dialogs.boxes.empty());
+        h->dialogs.answers = {BoxAnswer::No};
+        h->window->close();
+        QCOMPARE(h->dialogs.boxes.back().text, QString(english ? "Quit ?" : "Выйти из программы ?"));
+        QCOMPARE(h->dialogs.boxes.back().style, BoxStyle::YesNoQuestion);
     }
 
     void quitQuestion_data()
@@ -302,56 +230,53 @@ private slots:
     void quitQuestion()
     {
         QFETCH(bool, byMenu);
-        open();
-        random.script = suitBySuitSlots();
-        window->action("ig1")->trigger();
-        clickCard({1, 2});
-        const QByteArray save1 = readAll(file("save1.txt"));
+        h->open();
+        h->deal();
+        h->clickCard({1, 2});
+        const QByteArray save1 = readAll(h->file("save1.txt"));
         auto requestClose = [&] {
             if (byMenu)
-                window->action("vix")->trigger();
+                h->window->action("vix")->trigger();
             else
-                window->close();
+                h->window->close();
         };
 
-        dialogs.answers = {BoxAnswer::No};
+        h->dialogs.answers = {BoxAnswer::No};
         requestClose();
-        QVERIFY(window->isVisible());
-        QCOMPARE(window->model().selState, 2);
-        QCOMPARE(readAll(file("save1.txt")), save1);
-        QVERIFY(!QFile::exists(file("ini.txt")));
+        QVERIFY(h->window->isVisible());
+        QCOMPARE(h->window->model().selState, 2);
+        QCOMPARE(readAll(h->file("save1.txt")), save1);
+        QVERIFY(!QFile::exists(h->file("ini.txt")));
 
-        window->action("ig8")->trigger();
-        dialogs.answers = {BoxAnswer::Yes};
+        h->window->action("ig8")->trigger();
+        h->dialogs.answers = {BoxAnswer::Yes};
         requestClose();
-        QVERIFY(!window->isVisible());
-        QCOMPARE(dialogs.boxes.back().text, QString("Quit ?"));
-        QCOMPARE(readAll(file("ini.txt")), QByteArray("1\r\n"));
-        QVERIFY(!QFile::exists(file("save1.txt")));
-        QVERIFY(!QFile::exists(file("load.txt")));
-        QVERIFY(QFile::exists(file("save.txt")));
-        window.reset();
+        QVERIFY(!h->window->isVisible());
+        QCOMPARE(h->dialogs.boxes.back().text, QString("Quit ?"));
+        QCOMPARE(readAll(h->file("ini.txt")), QByteArray("1\r\n"));
+        QVERIFY(!QFile::exists(h->file("save1.txt")));
+        QVERIFY(!QFile::exists(h->file("load.txt")));
+        QVERIFY(QFile::exists(h->file("save.txt")));
+        h->window.reset();
     }
 
     void anUnwritableDirectoryIsSaidOnceAndTheGameGoesOn()
     {
         // A directory below a plain file cannot be created or written, even by root.
-        writeFile(file("plain"), "x");
-        window = std::make_unique<Form2>(dialogs, random, (dir->path() + "/plain/sub").toStdString());
-        window->showCentred();
-        QCOMPARE(dialogs.boxes.size(), size_t(1));
-        QVERIFY(dialogs.boxes[0].text.contains("расклады не будут сохраняться"));
-        random.script = suitBySuitSlots();
-        window->action("ig1")->trigger();
-        window->action("ig8")->trigger();
-        clickCard({1, 2});
-        clickCard({1, 1});
-        QCOMPARE(window->model().top({1, 2}), Twips(360));
-        QCOMPARE(dialogs.boxes.size(), size_t(1));
-        dialogs.answers = {BoxAnswer::Yes};
-        window->close();
-        QVERIFY(!window->isVisible());
-        window.reset();
+        writeFile(h->file("plain"), "x");
+        h->open(h->dir->path() + "/plain/sub");
+        QCOMPARE(h->dialogs.boxes.size(), size_t(1));
+        QVERIFY(h->dialogs.boxes[0].text.contains("расклады не будут сохраняться"));
+        h->deal();
+        h->window->action("ig8")->trigger();
+        h->clickCard({1, 2});
+        h->clickCard({1, 1});
+        QCOMPARE(h->window->model().top({1, 2}), Twips(360));
+        QCOMPARE(h->dialogs.boxes.size(), size_t(1));
+        h->dialogs.answers = {BoxAnswer::Yes};
+        h->window->close();
+        QVERIFY(!h->window->isVisible());
+        h->window.reset();
     }
 };
 
