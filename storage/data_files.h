@@ -25,6 +25,7 @@ public:
     explicit DataFiles(std::filesystem::path directory = {});
 
     std::filesystem::path pathOf(const char* name) const { return directory_ / name; }
+    const std::filesystem::path& directory() const { return directory_; }
 
     std::optional<std::string> readIniLine() const;
     bool writeIni(bool english) const;
@@ -38,6 +39,11 @@ public:
     // Save: save.txt reopened for appending before the player is asked.
     bool reopenSaveForAppend();
     LineFile& saveFile() { return save_; }
+    // One line more at the end of save.txt, through the handle reopened
+    // above. A last line left without its line end (by a crash) is ended
+    // first, so the new line never runs into it. True only once the line is
+    // on the disk.
+    bool appendSave(const std::string& line);
     // Load: both handles closed while the load dialog has the files.
     void closeForLoad();
     // The deal handed back by the load dialog; the handle stays open.

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "storage/line_file.h"
+
+namespace ravo {
+
+// What the load dialog must tell the player after a button.
+enum class BrowseNotice {
+    None,
+    EndOfList,      // Next on the last layout (or on none)
+    StartOfList,    // Previous on the first layout (or on none)
+    NothingOnShow,  // Load before any layout was shown: the dialog stays open
+};
+
+// The load dialog without its window: the saved layouts paged one at a
+// time, and the deal chosen handed back through load.txt.
+class LoadBrowser {
+public:
+    struct Fields {
+        int lastRec = -1;         // index of the last layout, -1 for none
+        int curRec = -1;          // index of the layout on show, -1 for none
+        std::string pickText;     // deal part of the layout on show
+        std::string recText;      // the whole line on show
+        int engFlag = 0;          // 1 English, 0 Russian
+        std::vector<std::string> recList;  // the layouts, as UTF-8 lines
+        std::array<int, 50> commaPos{};    // 1..49: positions, from 1, of the commas of recText
+        std::string shownName;    // what Text1 shows
+    };
+
+    // Files are named in this directory (empty: the current one).
+    explicit LoadBrowser(std::filesystem::path directory = {});
+
+    // Reads the language and every layout of save.txt, and empties load.txt.
+    // Lines that cannot be taken apart are passed over; save.txt itself is
+    // only read. False when save.txt or load.txt cannot be opened; the
+    // dialog then simply has nothing to show.
+    bool open();
+
+    BrowseNotice next();
+    BrowseNotice previous();
+    // None: the dialog closes handing back the layout on show.
+    BrowseNotice load();
+    // Nothing is handed back; the dialog then closes.
+    void quit();
+    // However the dialog closes: pickText written as load.txt's one line,
+    // both files closed. Returns what was handed back.
+    std::string close();
+
+    const Fields& fields() const { return f_; }
+    bool english() const { return f_.engFlag == 1; }
+
+private:
+    void showLine(int k);
+
+    std::filesystem::path directory_;
+    LineFile fnList;
+    LineFile fnPick;
+    Fields f_;
+};
+
+}  // namespace ravo

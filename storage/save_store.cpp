@@ -1,0 +1,20 @@
+#include "storage/save_store.h"
+
+#include "storage/save_line.h"
+
+namespace ravo {
+
+SaveOutcome saveLayout(DataFiles& files, const std::string& dealText, const std::string& typedName)
+{
+    if (typedName.empty()) return SaveOutcome::MissingName;
+    return files.appendSave(makeSaveLine(dealText, typedName)) ? SaveOutcome::Saved : SaveOutcome::CannotWrite;
+}
+
+std::vector<std::string> readAllLines(LineFile& file)
+{
+    std::vector<std::string> lines;
+    while (std::optional<std::string> line = file.readLine()) lines.push_back(std::move(*line));
+    return lines;
+}
+
+}  // namespace ravo

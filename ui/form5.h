@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+#include <filesystem>
+
+#include "storage/load_browser.h"
+#include "ui/language.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace ravo {
+
+class Dialogs;
+
+// The load dialog: pages through the saved layouts by name and hands the
+// chosen deal back through load.txt, however it is closed. It reads the
+// language and save.txt, and empties load.txt, as it is made.
+class Form5 : public QDialog {
+    Q_OBJECT
+public:
+    Form5(Dialogs& dialogs, std::filesystem::path directory, QWidget* owner = nullptr);
+    ~Form5() override;
+
+    Language language() const { return browser_.english() ? Language::English : Language::Russian; }
+    const LoadBrowser& browser() const { return browser_; }
+
+    void done(int result) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void next();
+    void previous();
+    void load();
+    void quit();
+    void tell(BrowseNotice notice);
+    void showName();
+    void finish();
+
+    Dialogs& dialogs_;
+    LoadBrowser browser_;
+    bool finished_ = false;
+
+    QLineEdit* text1_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QPushButton* command2_ = nullptr;
+    QPushButton* command4_ = nullptr;
+    QPushButton* command5_ = nullptr;
+};
+
+}  // namespace ravo
