@@ -1,0 +1,100 @@
+#include "ui/form1.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
+
+#include "storage/data_files.h"
+#include "storage/line_file.h"
+#include "ui/dialogs.h"
+#include "ui/screen_check.h"
+#include "ui/svg_picture.h"
+#include "ui/window_icon.h"
+
+namespace ravo {
+
+namespace {
+constexpr int kWidth = 400;
+constexpr int kHeight = 300;
+constexpr int kTimerMs = 10000;
+}  // namespace
+
+QSize primaryScreenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize();
+}
+
+Form1::Form1(Dialogs& dialogs, std::function<void()> openMainWindow, std::function<QSize()> screenSize,
+             QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      dialogs_(dialogs),
+      openMainWindow_(std::move(openMainWindow)),
+      screenSize_(std::move(screenSize))
+{
+    setObjectName(QStringLiteral("Form1"));
+    language_ = iniSaysEnglish(readFirstLine(kIniFile)) ? Language::English : Language::Russian;
+    setWindowTitle(language_ == Language::English ? QStringLiteral("Ravo v2.0") : QStringLiteral("Раво v2.0"));
+    setWindowIcon(programIcon());
+    setFixedSize(kWidth, kHeight);
+    setFocusPolicy(Qt::StrongFocus);
+
+    Image1 = new SvgPicture(QStringLiteral(":/splash.svg"), this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(0, 0, kWidth, kHeight);
+    connect(Image1, &SvgPicture::clicked, this, &Form1::screenTest);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kTimerMs);
+    connect(Timer1, &QTimer::timeout, this, &Form1::screenTest);
+    Timer1->start();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void Form1::screenTest()
+{
+    if (tested_)
+        return;
+    tested_ = true;
+    // Stopped before the warning can open, so a tick behind it cannot warn twice.
+    Timer1->stop();
+
+    const QSize size = screenSize_();
+    if (!screenLargeEnough(size.width(), size.height())) {
+        dialogs_.message(this, kScreenWarningText.toString(), kScreenWarningTitle.toString(),
+                         BoxStyle::Information, language_);
+        close();
+        emit ended();
+        return;
+    }
+    openMainWindow_();
+    close();
+}
+
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    if (event->text().isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    screenTest();
+}
+
+// Closed by the window manager before the test: nothing else may open later.
+void Form1::closeEvent(QCloseEvent* event)
+{
+    const bool closedUntested = !tested_;
+    tested_ = true;
+    Timer1->stop();
+    event->accept();
+    if (closedUntested)
+        emit ended();
+}
+
+}  // namespace ravo
