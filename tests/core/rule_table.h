@@ -1,0 +1,33 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "table/table_model.h"
+#include "table_fixture.h"
+
+namespace ravo::testing {
+
+// tableWith for a layout held in a table of cases.
+inline TableModel tableOf(const std::vector<Placed>& cards)
+{
+    TableModel m = tableWith({});
+    for (const Placed& p : cards) {
+        m.cardLeft[p.card] = static_cast<Twips>(p.left);
+        m.cardTop[p.card] = static_cast<Twips>(p.top);
+        m.bringToFront(p.card);
+    }
+    return m;
+}
+
+// What a refused click must leave exactly as it was.
+inline void expectSameTable(const TableModel& before, const TableModel& after)
+{
+    EXPECT_EQ(after.cardLeft, before.cardLeft);
+    EXPECT_EQ(after.cardTop, before.cardTop);
+    EXPECT_EQ(after.stacking, before.stacking);
+    EXPECT_EQ(after.framed, before.framed);
+}
+
+}  // namespace ravo::testing
