@@ -15,7 +15,7 @@ namespace ravo {
 namespace {
 
 using testing::Placed;
-using testing::tableOf;
+using testing::tableWith;
 
 CardId aceOf(int row) { return CardId{row, rank::Ace}; }
 
@@ -37,7 +37,7 @@ TEST_P(AceClickWithNothingSelected, SaysNoCardIsSelected)
     const NothingSelectedCase& c = GetParam();
     TableModel m;
     start(m);
-    if (c.dealt) m = tableOf({{{1, 5}, 120, 120}});
+    if (c.dealt) m = tableWith({{{1, 5}, 120, 120}});
     ASSERT_EQ(m.gameState, c.dealt ? 2 : 1);
     const TableModel before = m;
 
@@ -78,7 +78,7 @@ class AceClickRefused : public ::testing::TestWithParam<RefusedByTheAceCase> {};
 TEST_P(AceClickRefused, MovesNothing)
 {
     const RefusedByTheAceCase& c = GetParam();
-    TableModel m = tableOf(c.table);
+    TableModel m = tableWith(c.table);
     onCardClick(m, c.selected);
     ASSERT_EQ(m.selState, 2) << "the selected card must be selectable";
     TableModel before = m;
@@ -135,7 +135,7 @@ TEST_P(LoneTwoOntoItsAce, StartsTheFoundationInFrontAndUnframed)
     const LoneTwoCase& c = GetParam();
     const CardId two{c.row, rank::Two};
     // Another card lies in front of the 2 until the move.
-    TableModel m = tableOf({{two, c.left, c.top}, {{c.row % 4 + 1, 13}, 9720, 4800}});
+    TableModel m = tableWith({{two, c.left, c.top}, {{c.row % 4 + 1, 13}, 9720, 4800}});
     onCardClick(m, two);
     ASSERT_EQ(m.selState, 2);
 
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(FromAnywhereSelectable, LoneTwoOntoItsAce,
 TEST(AceClick, TheTwoInFrontOfAStackTakesTheWholeStackWithTheBaseInFront)
 {
     // The 5 at the row top over Image3, the 4, 3 and 2 on it, the 2 in front.
-    TableModel m = tableOf({{{2, 5}, 3960, 1680}, {{2, 4}, 3960, 1920}, {{2, 3}, 3960, 1920}, {{2, 2}, 3960, 1920}});
+    TableModel m = tableWith({{{2, 5}, 3960, 1680}, {{2, 4}, 3960, 1920}, {{2, 3}, 3960, 1920}, {{2, 2}, 3960, 1920}});
     ASSERT_EQ(hitTest(m, 3960 + 10, 1920 + 10), cardHit({2, 2}));
     onCardClick(m, {2, 2});
     ASSERT_EQ(m.selState, 2);
@@ -189,7 +189,7 @@ TEST(AceClick, TheTwoInFrontOfAStackTakesTheWholeStackWithTheBaseInFront)
 
 TEST(AceClick, TheTwoOnABottomRowCardTakesItAlong)
 {
-    TableModel m = tableOf({{{4, 3}, 1080, 6360}, {{4, 2}, 1080, 6600}, {{4, 4}, 2040, 6360}});
+    TableModel m = tableWith({{{4, 3}, 1080, 6360}, {{4, 2}, 1080, 6600}, {{4, 4}, 2040, 6360}});
     onCardClick(m, {4, 2});
     ASSERT_EQ(m.selState, 2);
 
@@ -207,7 +207,7 @@ TEST(AceClick, TheTwoOnABottomRowCardTakesItAlong)
 TEST(AceClick, ATwoSelectedBeforeANewDealStillGoesOntoItsAce)
 {
     // The ace does not look at the frame, which the deal has cleared.
-    TableModel m = tableOf({{{3, 2}, 9720, 3240}});
+    TableModel m = tableWith({{{3, 2}, 9720, 3240}});
     onCardClick(m, {3, 2});
     ASSERT_EQ(m.selState, 2);
     std::vector<int> slots(48);

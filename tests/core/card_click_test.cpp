@@ -22,12 +22,7 @@ class Selection : public ::testing::TestWithParam<SelectionCase> {};
 TEST_P(Selection, FollowsTheRules)
 {
     const SelectionCase& c = GetParam();
-    TableModel m = tableWith({});
-    for (const Placed& p : c.table) {
-        m.cardLeft[p.card] = static_cast<Twips>(p.left);
-        m.cardTop[p.card] = static_cast<Twips>(p.top);
-        m.bringToFront(p.card);
-    }
+    TableModel m = tableWith(c.table);
     const TableModel before = m;
     const Outcome outcome = onCardClick(m, c.clicked);
     EXPECT_EQ(outcome.notice, c.notice);
@@ -121,12 +116,7 @@ class Destination : public ::testing::TestWithParam<DestinationCase> {};
 TEST_P(Destination, IsCheckedInOrderAndMovesTheCard)
 {
     const DestinationCase& c = GetParam();
-    TableModel m = tableWith({});
-    for (const Placed& p : c.table) {
-        m.cardLeft[p.card] = static_cast<Twips>(p.left);
-        m.cardTop[p.card] = static_cast<Twips>(p.top);
-        m.bringToFront(p.card);
-    }
+    TableModel m = tableWith(c.table);
     onCardClick(m, c.selected);
     ASSERT_EQ(m.selState, 2) << "the selected card must be selectable";
     const TableModel before = m;

@@ -13,7 +13,7 @@ namespace ravo {
 namespace {
 
 using testing::Placed;
-using testing::tableOf;
+using testing::tableWith;
 
 // One answer of one check: S is the selected card, T the destination card.
 struct CheckCase {
@@ -32,7 +32,7 @@ class MoveCheck : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(MoveCheck, AnswersAsTheRuleSays)
 {
     const CheckCase& c = GetParam();
-    TableModel m = tableOf(c.table);
+    TableModel m = tableWith(c.table);
     const CardId t = c.t.isValid() ? c.t : c.s;
     m.selRow = static_cast<std::int16_t>(c.s.row);
     m.selCol = static_cast<std::int16_t>(c.s.col);
@@ -208,7 +208,7 @@ class prov3Landing : public ::testing::TestWithParam<LandingCase> {};
 TEST_P(prov3Landing, IsTheStackedTopOfTheDestinationsRow)
 {
     const LandingCase c = GetParam();
-    TableModel m = tableOf({{kS, 120, 120}, {kT, 9720, c.destinationTop}});
+    TableModel m = tableWith({{kS, 120, 120}, {kT, 9720, c.destinationTop}});
     m.selRow = 1;
     m.selCol = 5;
     m.selCard = kS;
@@ -252,7 +252,7 @@ constexpr std::array<int, kSuitCount> kUnsetKingOut{7, 7, 7, 7};
 TEST_P(RefusedDestination, IsAWrongStepThatChangesNothing)
 {
     const RefusalCase& c = GetParam();
-    TableModel m = tableOf(c.table);
+    TableModel m = tableWith(c.table);
     onCardClick(m, c.selected);
     ASSERT_EQ(m.selState, 2) << "the selected card must be selectable";
     m.tgtLeft = kUnsetLeft;
@@ -302,7 +302,7 @@ class DestinationFields : public ::testing::Test {
 protected:
     // The 5 of hearts is selected; the 6 of hearts is a valid destination,
     // the 6 of spades a covered one.
-    TableModel m = tableOf({{kS, 120, 120}, {kT, 9720, 1680}, {{2, 6}, 8760, 120}, {{2, 7}, 8760, 360}});
+    TableModel m = tableWith({{kS, 120, 120}, {kT, 9720, 1680}, {{2, 6}, 8760, 120}, {{2, 7}, 8760, 360}});
 
     void SetUp() override
     {

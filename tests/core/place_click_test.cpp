@@ -17,7 +17,7 @@ namespace ravo {
 namespace {
 
 using testing::Placed;
-using testing::tableOf;
+using testing::tableWith;
 
 const Outcome kMovedIntoACell{Notice::None, true, false};
 
@@ -33,7 +33,7 @@ TEST_P(PlaceClickWithNothingSelected, IsAWrongStepThatChangesNothing)
     for (const bool dealt : {false, true}) {
         TableModel m;
         start(m);
-        if (dealt) m = tableOf({});  // every cell open
+        if (dealt) m = tableWith({});  // every cell open
         const TableModel before = m;
         EXPECT_EQ(onPlaceClick(m, GetParam()), kWrongStep) << (dealt ? "dealt" : "before the first deal");
         EXPECT_EQ(m.selState, 1);
@@ -61,7 +61,7 @@ class SingleCardIntoACell : public ::testing::TestWithParam<SingleCardCase> {};
 TEST_P(SingleCardIntoACell, LandsAtTheCellInFrontAndUnframed)
 {
     const SingleCardCase& c = GetParam();
-    TableModel m = tableOf({{c.card, c.fromLeft, c.fromTop}, {{4, 9}, 1080, 120}, {{4, 10}, 9720, 120}});
+    TableModel m = tableWith({{c.card, c.fromLeft, c.fromTop}, {{4, 9}, 1080, 120}, {{4, 10}, 9720, 120}});
     onCardClick(m, c.card);
     ASSERT_EQ(m.selState, 2) << "the card must be selectable";
 
@@ -124,7 +124,7 @@ TEST_P(StackIntoAFreeCell, LandsReversedWithTheOldBaseInFront)
     const StackCase& c = GetParam();
     std::vector<Placed> cards = stackOf(c.suit, c.baseRank, c.frontRank, c.fromLeft, c.fromGridRow);
     cards.push_back({{c.suit, 13}, 120, 120});  // a card of the suit outside the stack
-    TableModel m = tableOf(cards);
+    TableModel m = tableWith(cards);
     const CardId front{c.suit, c.frontRank};
     onCardClick(m, front);
     ASSERT_EQ(m.selState, 2);
@@ -179,7 +179,7 @@ class UpperRowCardIntoABottomCell : public ::testing::TestWithParam<UpperRowCase
 TEST_P(UpperRowCardIntoABottomCell, IsRefusedAndStaysSelectedForAValidPlace)
 {
     const UpperRowCase& c = GetParam();
-    TableModel m = tableOf(c.table);
+    TableModel m = tableWith(c.table);
     onCardClick(m, c.selected);
     ASSERT_EQ(m.selState, 2);
     const TableModel before = m;
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CentreCell, TakesTheFrontCardOfAStackAlone)
 {
-    TableModel m = tableOf({{{1, 9}, 120, 1680}, {{1, 8}, 120, 1920}, {{1, 7}, 120, 1920}});
+    TableModel m = tableWith({{{1, 9}, 120, 1680}, {{1, 8}, 120, 1920}, {{1, 7}, 120, 1920}});
     onCardClick(m, {1, 7});
     ASSERT_EQ(m.selState, 2);
 
@@ -226,7 +226,7 @@ TEST(CentreCell, TakesTheFrontCardOfAStackAlone)
 
 TEST(FreeCell, EmptiedByAStackMoveIsClickableAgain)
 {
-    TableModel m = tableOf({{{2, 5}, 3960, 1680}, {{2, 6}, 3960, 1920}, {{3, 8}, 9720, 120}});
+    TableModel m = tableWith({{{2, 5}, 3960, 1680}, {{2, 6}, 3960, 1920}, {{3, 8}, 9720, 120}});
     ASSERT_EQ(hitTest(m, 3960 + 10, 1680 + 10), cardHit({2, 5})) << "the cell is covered";
     onCardClick(m, {2, 6});
     ASSERT_EQ(onPlaceClick(m, 1), kMovedIntoACell);
@@ -246,7 +246,7 @@ TEST(PlaceClick, NeverRunsTheEndOfGameTest)
     // Every king already on its foundation: only a move onto a card would
     // report the win now.
     for (const int place : {1, 9, 10}) {
-        TableModel m = tableOf({});
+        TableModel m = tableWith({});
         forEachDealtCard([&](CardId c) {
             m.cardLeft[c] = 4920;
             m.cardTop[c] = geo::stackedTop(c.row);
@@ -268,7 +268,7 @@ TEST(PlaceClick, NeverRunsTheEndOfGameTest)
 
 TEST(CentreCell, AfterANewDealTakesTheCardSelectedBeforeIt)
 {
-    TableModel m = tableOf({{{1, 5}, 120, 120}});
+    TableModel m = tableWith({{{1, 5}, 120, 120}});
     onCardClick(m, {1, 5});
     ASSERT_EQ(m.selState, 2);
     std::vector<int> slots(48);
@@ -291,7 +291,7 @@ TEST(CentreCell, AfterANewDealTakesTheCardSelectedBeforeIt)
 TEST(FreeCell, TakesASelectionWhoseFrameIsGone)
 {
     // Only selState counts here, unlike a destination click on a card.
-    TableModel m = tableOf({{{2, 9}, 9720, 1680}});
+    TableModel m = tableWith({{{2, 9}, 9720, 1680}});
     onCardClick(m, {2, 9});
     ASSERT_EQ(m.selState, 2);
     m.framed(2, 9) = false;  // as a new deal leaves it
@@ -308,7 +308,7 @@ TEST(FreeCell, TakesASelectionWhoseFrameIsGone)
 // touches no other card.
 TEST(FreeCell, ACardWithoutABaseOfItsSuitMovesAlone)
 {
-    TableModel m = tableOf({{{3, 6}, 1080, 1680}, {{2, 5}, 1080, 1920}});
+    TableModel m = tableWith({{{3, 6}, 1080, 1680}, {{2, 5}, 1080, 1920}});
     onCardClick(m, {2, 5});
     ASSERT_EQ(m.selState, 2);
     TableModel expected = m;
@@ -325,7 +325,7 @@ TEST(FreeCell, ACardSelectedOnAFoundationLeavesTheAceWhereItIs)
 {
     // The ace lies 240 higher at the same Left, as a base card would; it is
     // not one.
-    TableModel m = tableOf({{{1, 2}, 4920, 360}, {{1, 3}, 4920, 360}});
+    TableModel m = tableWith({{{1, 2}, 4920, 360}, {{1, 3}, 4920, 360}});
     m.selState = 2;
     m.selRow = 1;
     m.selCol = 3;

@@ -9,18 +9,6 @@
 
 namespace ravo::testing {
 
-// tableWith for a layout held in a table of cases.
-inline TableModel tableOf(const std::vector<Placed>& cards)
-{
-    TableModel m = tableWith({});
-    for (const Placed& p : cards) {
-        m.cardLeft[p.card] = static_cast<Twips>(p.left);
-        m.cardTop[p.card] = static_cast<Twips>(p.top);
-        m.bringToFront(p.card);
-    }
-    return m;
-}
-
 // What a refused click must leave exactly as it was.
 inline void expectSameTable(const TableModel& before, const TableModel& after)
 {

@@ -20,7 +20,7 @@ struct Placed {
 
 // A dealt table (gameState 2, nothing selected) holding exactly the cards
 // listed; the aces stand on their column and every other card is parked.
-inline TableModel tableWith(std::initializer_list<Placed> cards)
+inline TableModel tableWith(const std::vector<Placed>& cards)
 {
     TableModel m;
     start(m);
