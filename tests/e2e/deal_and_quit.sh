@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A player's first minutes in the real window: deal with F2, select a card
 # with a real click, quit with Alt+F4 and Yes; then what is left on disk.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.sh" || exit 1
 RAVO=$1
 
 start_display

@@ -27,16 +27,32 @@ start_display() {
   for i in $(seq 1 500); do [ -s "$fdfile" ] && break; sleep 0.01; done
   [ -s "$fdfile" ] || fail "Xvfb did not start"
   export DISPLAY=":$(tr -d '\n' <"$fdfile")"
-  # Without a window manager key presses never reach the program.
-  openbox >"$E2E_WORK/openbox.log" 2>&1 &
-  E2E_PIDS+=($!)
-  for i in $(seq 1 500); do xdotool getactivewindow >/dev/null 2>&1 && break; sleep 0.01; done
+  # Without a window manager key presses never reach the program. openbox
+  # sets the client list last in its start-up, after grabbing its keys (an
+  # empty screen has no active window to wait for). It once failed to open
+  # a fresh display while the machine was busy: then it gets a second go.
+  local try wm
+  for try in 1 2; do
+    openbox >>"$E2E_WORK/openbox.log" 2>&1 &
+    wm=$!
+    E2E_PIDS+=($wm)
+    for i in $(seq 1 500); do
+      wm_ready && break 2
+      kill -0 "$wm" 2>/dev/null || break
+      sleep 0.01
+    done
+  done
+  wm_ready || fail "openbox did not start: $(cat "$E2E_WORK/openbox.log")"
   unset QT_QPA_PLATFORM
 }
 
+wm_ready() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST('; }
+
 # Starts the program in the work directory; its pid in RAVO_PID.
 start_ravo() {
-  (cd "$E2E_WORK" && exec "$RAVO" >"$E2E_WORK/ravo.log" 2>&1) &
+  local program
+  program=$(realpath "$RAVO")  # a relative path would not survive the cd
+  (cd "$E2E_WORK" && exec "$program" >"$E2E_WORK/ravo.log" 2>&1) &
   RAVO_PID=$!
   E2E_PIDS+=("$RAVO_PID")
 }
@@ -147,4 +163,118 @@ pass_splash_to_main() {
   xdotool windowactivate --sync "$splash" 2>/dev/null || true
   xdotool key space
   wait_sized_window '^(Раво|Ravo) v2\.0$' 707 10 || fail "no main window after the splash"
+}
+
+# Ends the program, openbox and Xvfb and removes the work directory, so that
+# one script can go on with another display (of another size).
+stop_display() {
+  e2e_cleanup
+  E2E_PIDS=()
+  E2E_WORK=
+}
+
+# Polls the command "$2..." every 10 ms until it succeeds, for up to $1 seconds.
+wait_for() {
+  local timeout=$1 i
+  shift
+  for i in $(seq 1 $((timeout * 100))); do
+    "$@" && return 0
+    sleep 0.01
+  done
+  return 1
+}
+
+# True when file $1 holds exactly the bytes of the printf format $2.
+file_is() { [ -e "$1" ] && cmp -s "$1" <(printf "$2"); }
+
+window_title() { xdotool getwindowname "$1"; }
+
+visible_count() {  # visible windows whose title matches the anchored pattern $1
+  xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l || true
+}
+
+# Waits for a visible window matching the title pattern $1 that is none of
+# the windows $3...; prints its id. Tells a new box from its namesakes.
+wait_new_window() {
+  local pattern=$1 timeout=$2 id known i
+  shift 2
+  for i in $(seq 1 $((timeout * 100))); do
+    for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null || true); do
+      for known in "$@"; do [ "$id" = "$known" ] && continue 2; done
+      echo "$id"
+      return 0
+    done
+    sleep 0.01
+  done
+  return 1
+}
+
+# The absolute top-left corner of a window without a menu bar (a dialog's
+# client area), in WIN_X and WIN_Y.
+window_origin() {
+  local info
+  info=$(xwininfo -id "$1")
+  WIN_X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  WIN_Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+}
+
+# Clicks the middle of a control placed at Left $1, Top $2, Width $3,
+# Height $4 twips in the window found by window_origin.
+click_control() {
+  xdotool mousemove $((WIN_X + ($1 + $3 / 2) / 15)) $((WIN_Y + ($2 + $4 / 2) / 15)) click 1
+  sleep 0.05
+}
+
+# The pointer goes to the screen's corner, off every window, so that no
+# hover effect differs between two screenshots.
+park_pointer() { xdotool mousemove 0 0; sleep 0.05; }
+
+# How many pixels differ between two pictures of one size.
+pixels_differing() {
+  local out
+  out=$(compare -metric AE "$1" "$2" null: 2>&1) || true
+  [[ $out =~ ^[0-9.e+]+$ ]] || { echo "compare: $out" >&2; return 1; }
+  printf '%.0f\n' "$out"
+}
+
+# Dark pixels (text, lines) in the rectangle $2 (WxH+X+Y) of screenshot $1.
+dark_pixels() {
+  convert "$1" -crop "$2" +repage -colorspace gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
+}
+
+# Milliseconds since the clock reading $1 (from date +%s%N).
+ms_since() { echo $((($(date +%s%N) - $1) / 1000000)); }
+
+# Waits (up to $2 seconds) until window $1 has the focus, so that the next
+# key goes to it.
+wait_active() { wait_for "${2:-5}" is_active "$1"; }
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# One look, no waiting: the id of a visible window with a title matching $1
+# and width $2, or failure.
+find_sized_window() {
+  local id w
+  for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null || true); do
+    w=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | sed -n 's/^WIDTH=//p')
+    if [ "$w" = "$2" ]; then echo "$id"; return 0; fi
+  done
+  return 1
+}
+
+# The table as the player sees it now, into picture $1 (.ppm is quickest).
+table_shot() { import -window root -crop "707x526+$TABLE_X+$TABLE_Y" +repage "$1" 2>/dev/null; }
+
+# The table into $1 once painting has settled: two shots 0.1 s apart agree.
+settled_table_shot() {
+  local i
+  table_shot "$1"
+  for i in $(seq 1 30); do
+    sleep 0.1
+    table_shot "$E2E_WORK/again.ppm"
+    [ "$(pixels_differing "$1" "$E2E_WORK/again.ppm")" = 0 ] && return 0
+    mv "$E2E_WORK/again.ppm" "$1"
+  done
+  return 1
 }

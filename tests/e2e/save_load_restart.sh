@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# A deal saved under a Cyrillic name survives the program: after some play
+# and a restart the load dialog lays exactly the dealt table out again, and
+# the loaded deal can be played at once.
+source "$(dirname "$0")/lib.sh" || exit 1
+RAVO=$1
+NAME="Утренний расклад"
+TITLE='^Раво v2\.0$'
+
+table_matches() { table_shot "$W/now.ppm"; [ "$(pixels_differing "$1" "$W/now.ppm")" = 0 ]; }
+table_differs() { table_shot "$W/now.ppm"; [ "$(pixels_differing "$1" "$W/now.ppm")" != 0 ]; }
+slot1_framed() {
+  shot "$W/screen.png"
+  [ "$(pixel "$W/screen.png" $((TABLE_X + 120 / 15 + 1)) $((TABLE_Y + 120 / 15 + 37)))" = "255,215,0" ]
+}
+only_main_left() { [ "$(visible_count "$TITLE")" -eq 1 ]; }
+# Asks the quit question with Alt+F4 and answers Yes.
+quit_with_yes() {
+  xdotool key alt+F4
+  local box
+  box=$(wait_new_window "$TITLE" 5 "$main") || fail "Alt+F4 asked no quit question"
+  wait_active "$box" || fail "the quit question has no focus"
+  xdotool key Return
+  wait_exit "$RAVO_PID" 10 || fail "the program did not end after Yes"
+}
+
+start_display
+W=$E2E_WORK
+start_ravo
+main=$(pass_splash_to_main) || fail "no main window"
+wait_active "$main" || fail "the main window has no focus"
+table_origin "$main"
+
+park_pointer
+settled_table_shot "$W/design.ppm" || fail "the table does not settle"
+xdotool key F2
+deal=$(wait_file_line "$W/save1.txt") || fail "F2 wrote no save1.txt"
+wait_for 3 table_differs "$W/design.ppm" || fail "F2 dealt nothing on the table"
+settled_table_shot "$W/dealt.ppm" || fail "the dealt table does not settle"
+
+xdotool key F3
+input=$(wait_new_window "$TITLE" 5 "$main") || fail "F3 showed no input box"
+wait_active "$input" || fail "the input box has no focus"
+# Without a delay xdotool drops Cyrillic letters now and then.
+xdotool type --delay 100 "$NAME"
+xdotool key Return
+saved=$(wait_new_window "$TITLE" 5 "$main" "$input") || fail "no box after the name was given"
+wait_active "$saved" || fail "the save box has no focus"
+printf '%s, %s, \r\n' "$deal" "$NAME" >"$W/expected_save.txt"
+cmp -s "$W/expected_save.txt" "$W/save.txt" ||
+  fail "save.txt is not the deal, the name and CR LF: $(od -c "$W/save.txt" | head -3)"
+xdotool key Return
+wait_for 5 only_main_left || fail "the save box did not close"
+wait_active "$main" || fail "the focus did not come back to the main window"
+
+# Slot 1 is the outermost of its row, so its card can go to the centre cell.
+click_twips 120 120
+click_twips 4920 6360
+park_pointer
+wait_for 3 table_differs "$W/dealt.ppm" || fail "the move changed nothing on the table"
+quit_with_yes
+
+start_ravo
+main=$(pass_splash_to_main) || fail "no main window"
+wait_active "$main" || fail "the restarted main window has no focus"
+table_origin "$main"
+
+xdotool key F4
+dialog=$(wait_window '^Раво v2\.0 - Загрузить расклад$' 5) || fail "F4 showed no load dialog"
+wait_active "$dialog" || fail "the load dialog has no focus"
+window_origin "$dialog"
+# The inside of Text1 (Left 240, Top 120, 5775 x 375 twips), off its frame.
+text1="377x17+$((WIN_X + 20))+$((WIN_Y + 12))"
+name_shown() { shot "$W/form5.png"; [ "$(dark_pixels "$W/form5.png" "$text1")" -gt 0 ]; }
+name_empty() { shot "$W/form5.png"; [ "$(dark_pixels "$W/form5.png" "$text1")" -eq 0 ]; }
+wait_for 3 name_empty || fail "the name field is not empty when the dialog opens"
+click_control 240 720 1815 495  # Next
+wait_for 3 name_shown || fail "Next showed no name"
+click_control 4200 720 1815 495  # Load
+wait_gone '^Раво v2\.0 - Загрузить расклад$' 5 || fail "Load did not close the dialog"
+wait_active "$main" || fail "the focus did not come back after loading"
+park_pointer
+# The table is drawn the same way in both runs: not one pixel may differ.
+wait_for 3 table_matches "$W/dealt.ppm" ||
+  fail "the loaded table differs from the dealt one in $(pixels_differing "$W/dealt.ppm" "$W/now.ppm") pixels"
+
+# A loaded deal is in play: a card can be selected without a New game.
+click_twips 120 120
+wait_for 3 slot1_framed || fail "the card on slot 1 is not framed after loading"
+# The frame is painted before any message would open.
+sleep 0.3
+only_main_left || fail "a message box answered the click on a loaded deal"
+quit_with_yes
+
+cmp -s "$W/expected_save.txt" "$W/save.txt" || fail "save.txt changed after the save"
+echo "1 passed, 0 failed"
