@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 
 #include "play/card_click.h"
 #include "play/place_click.h"
@@ -103,8 +104,13 @@ void Form2::buildMenus()
 void Form2::showCentred()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
         QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
+        frame.moveCenter(available.center());
+        // On a screen lower than the window the title bar and the menus stay
+        // reachable; the table runs off the bottom instead.
+        frame.moveTop(std::max(frame.top(), available.top()));
+        frame.moveLeft(std::max(frame.left(), available.left()));
         move(frame.topLeft());
     }
     show();

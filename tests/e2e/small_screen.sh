@@ -26,6 +26,9 @@ for case in "${cases[@]}"; do
   if [ "$expect" = main ]; then
     main=$(pass_splash_to_main) || fail "$size: no main window"
     wait_active "$main" || fail "$size: the main window has no focus"
+    # A screen lower than the window still shows its menu bar.
+    top=$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left Y: *//p')
+    [ "$top" -ge 0 ] || fail "$size: the menu bar lies above the screen (top $top)"
     xdotool key alt+F4
     box=$(wait_new_window '^Раво v2\.0$' 5 "$main") || fail "$size: Alt+F4 asked no quit question"
     wait_active "$box" || fail "$size: the quit question has no focus"
