@@ -17,6 +17,8 @@ struct SelectionCase {
     Notice notice;
 };
 
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
+
 class Selection : public ::testing::TestWithParam<SelectionCase> {};
 
 TEST_P(Selection, FollowsTheRules)
@@ -110,6 +112,8 @@ struct DestinationCase {
     int landLeft;
     int landTop;
 };
+
+void PrintTo(const DestinationCase& c, std::ostream* os) { *os << c.name; }
 
 class Destination : public ::testing::TestWithParam<DestinationCase> {};
 

@@ -203,6 +203,8 @@ struct LandingCase {
     int landingTop;  // 0: no answer
 };
 
+void PrintTo(const LandingCase& c, std::ostream* os) { *os << "destination Top " << c.destinationTop; }
+
 class prov3Landing : public ::testing::TestWithParam<LandingCase> {};
 
 TEST_P(prov3Landing, IsTheStackedTopOfTheDestinationsRow)

@@ -17,6 +17,8 @@ struct SlotCase {
     int top;
 };
 
+void PrintTo(const SlotCase& c, std::ostream* os) { *os << "slot " << c.slot; }
+
 class SlotMapping : public ::testing::TestWithParam<SlotCase> {};
 
 TEST_P(SlotMapping, GivesTheTablePosition)
