@@ -24,7 +24,7 @@ const std::array<Place, kPlaceCount>& places()
 
 const Place& placeNumber(int number) { return places().at(static_cast<std::size_t>(number - 1)); }
 
-std::string placeName(int number) { return "Image" + std::to_string(number); }
+std::string placeName(int number) { return std::string("Image").append(std::to_string(number)); }
 
 const std::vector<SlotFrame>& slotFrames()
 {
@@ -44,7 +44,7 @@ const std::vector<SlotFrame>& slotFrames()
 
 std::string slotFrameName(const SlotFrame& frame)
 {
-    return "r" + std::to_string(frame.gridRow) + "_" + std::to_string(frame.n);
+    return std::string("r").append(std::to_string(frame.gridRow)).append("_").append(std::to_string(frame.n));
 }
 
 }  // namespace ravo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "table/hit_test.h"
+#include "table/table_model.h"
+
+namespace ravo::solver {
+
+struct ClickPoint {
+    int x = 0;  // twips of the client area
+    int y = 0;
+};
+
+// A point whose click reaches the card (or place image) named by `wanted`,
+// as the window's hit test decides it; none when it is covered everywhere.
+std::optional<ClickPoint> pointReaching(const TableModel& model, const Hit& wanted);
+
+inline Hit cardHit(CardId card) { return Hit{Hit::Kind::Card, card, 0}; }
+inline Hit placeHit(int number) { return Hit{Hit::Kind::Place, {}, number}; }
+
+}  // namespace ravo::solver

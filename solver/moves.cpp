@@ -1,0 +1,208 @@
+#include "solver/moves.h"
+
+#include <cstdlib>
+
+#include "table/places.h"
+
+namespace ravo::solver {
+
+namespace {
+
+constexpr int kTopCount = geo::kGridRows * 2;
+
+// What the checks ask of a position, gathered once per position.
+struct Board {
+    std::array<CardIndex, kSpotCount> front;  // the card a click on the spot reaches
+    std::array<std::uint8_t, kSpotCount> count;
+    std::array<int, kTopCount> minColumn;  // of the dealt cards at each Top
+    std::array<int, kTopCount> maxColumn;
+};
+
+int rankOf(int index) { return cardOf(index).col; }
+
+Board boardOf(const Position& p)
+{
+    Board b;
+    b.front.fill(kNoCard);
+    b.count.fill(0);
+    b.minColumn.fill(geo::kGridColumns);
+    b.maxColumn.fill(-1);
+    for (int i = 0; i < kCards; ++i) {
+        const Spot s = p.spot[i];
+        if (s == kOffTable) continue;
+        ++b.count[s];
+        const int t = spotTopIndex(s);
+        const int column = spotColumn(s);
+        if (column < b.minColumn[t]) b.minColumn[t] = column;
+        if (column > b.maxColumn[t]) b.maxColumn[t] = column;
+        if (!spotStacked(s)) b.front[s] = static_cast<CardIndex>(i);
+    }
+    // The stacking order puts in front the card farthest in rank from the
+    // card underneath (the ace, for a foundation).
+    std::array<int, kSpotCount> bestDistance;
+    bestDistance.fill(-1);
+    for (int i = 0; i < kCards; ++i) {
+        const Spot s = p.spot[i];
+        if (s == kOffTable || !spotStacked(s)) continue;
+        int baseRank = rank::Ace;
+        if (!isFoundationSpot(s)) {
+            const CardIndex base = b.front[rowTopSpot(s)];
+            baseRank = base == kNoCard ? 0 : rankOf(base);
+        }
+        const int distance = std::abs(rankOf(i) - baseRank);
+        if (distance > bestDistance[s]) {
+            bestDistance[s] = distance;
+            b.front[s] = static_cast<CardIndex>(i);
+        }
+    }
+    return b;
+}
+
+bool clickable(const Board& b, const Position& p, int i)
+{
+    const Spot s = p.spot[i];
+    return s != kOffTable && b.front[s] == i;
+}
+
+// Further out in the half-line, as the selection check counts it.
+bool cardFurtherOut(const Board& b, Spot s)
+{
+    const int column = spotColumn(s);
+    const int t = spotTopIndex(s);
+    if (column < kAceGridColumn) return b.minColumn[t] < column;
+    if (column > kAceGridColumn) return b.maxColumn[t] > column;
+    return false;
+}
+
+bool selectable(const Board& b, const Position& p, int i)
+{
+    if (!clickable(b, p, i)) return false;
+    const Spot s = p.spot[i];
+    const int column = spotColumn(s);
+    if (spotStacked(s)) return column != kAceGridColumn;
+    if (b.count[stackedSpot(s)] > 0 || cardFurtherOut(b, s)) return false;
+    if (column != kAceGridColumn) return true;
+    if (spotRow(s) != kBottomGridRow) return false;
+    // The centre-cell card, shut in while both sides of the bottom row hold cards.
+    const int t = spotTopIndex(s);
+    return !(b.minColumn[t] < kAceGridColumn && b.maxColumn[t] > kAceGridColumn);
+}
+
+// The destination checks after the suit and rank tests.
+bool acceptsCard(const Board& b, const Position& p, Spot from, int target)
+{
+    const Spot q = p.spot[target];
+    if (!spotStacked(q) && b.count[stackedSpot(q)] > 0) return false;
+    const int column = spotColumn(q);
+    const int t = spotTopIndex(q);
+    // The outer-end test splits the table at 5000, which puts the ace column on the left.
+    const bool further = column <= kAceGridColumn ? b.minColumn[t] < column : b.maxColumn[t] > column;
+    if (further && !(spotStacked(q) && spotRow(q) < kBottomGridRow)) return false;
+    if (spotRow(from) < kBottomGridRow && q == spotAt(kBottomGridRow, spotColumn(q), false)) return false;
+    return true;
+}
+
+// Ranks that go with the selected card: itself alone, or from it to the base
+// card of its stack when it lies at a stacked top.
+struct Run {
+    int from;
+    int to;
+    int step;
+};
+
+Run runOf(const Board& b, const Position& p, int i)
+{
+    const CardId card = cardOf(i);
+    const Spot s = p.spot[i];
+    if (!spotStacked(s)) return {card.col, card.col, 1};
+    const CardIndex base = b.front[rowTopSpot(s)];
+    if (base == kNoCard || cardOf(base).row != card.row) return {card.col, card.col, 1};
+    const int baseRank = rankOf(base);
+    return {card.col, baseRank, card.col < baseRank ? 1 : -1};
+}
+
+int runLength(const Run& run) { return std::abs(run.to - run.from) + 1; }
+
+struct Cell {
+    int number;
+    PlaceKind kind;
+    Spot spot;
+};
+
+const std::array<Cell, kPlaceCount>& cells()
+{
+    static const std::array<Cell, kPlaceCount> all = [] {
+        std::array<Cell, kPlaceCount> out{};
+        for (std::size_t k = 0; k < out.size(); ++k) {
+            const Place& place = places()[k];
+            out[k] = {place.number, place.kind, spotOfPosition(place.left, place.top)};
+        }
+        return out;
+    }();
+    return all;
+}
+
+void emit(std::vector<Successor>& out, const Position& p, int i, Target target, const Run& run, Spot first, Spot rest)
+{
+    Successor next{Move{cardOf(i), target}, p, runLength(run)};
+    const int row = cardOf(i).row;
+    for (int rank = run.from;; rank += run.step) {
+        next.after.spot[indexOf(CardId{row, rank})] = rank == run.from ? first : rest;
+        if (rank == run.to) break;
+    }
+    out.push_back(next);
+}
+
+}  // namespace
+
+bool isHopeless(const Position& p)
+{
+    for (Spot s : p.spot)
+        if (s == kOnCentreSpot) return true;
+    return false;
+}
+
+void generateMoves(const Position& p, std::vector<Successor>& out, CellChoice choice)
+{
+    out.clear();
+    const Board b = boardOf(p);
+    // The place images a click reaches: those no card covers.
+    std::array<const Cell*, kPlaceCount> open{};
+    std::size_t openCount = 0;
+    for (const Cell& cell : cells())
+        if (b.count[cell.spot] == 0) open[openCount++] = &cell;
+    for (int i = 0; i < kCards; ++i) {
+        if (!selectable(b, p, i)) continue;
+        const CardId card = cardOf(i);
+        const Spot from = p.spot[i];
+        const Run run = runOf(b, p, i);
+
+        for (int rank : {card.col - 1, card.col + 1}) {
+            if (rank < rank::Two || rank > rank::King) continue;
+            const int target = indexOf(CardId{card.row, rank});
+            if (!clickable(b, p, target) || !acceptsCard(b, p, from, target)) continue;
+            const Spot onto = stackedSpot(p.spot[target]);
+            emit(out, p, i, Target::onCard(cardOf(target)), run, onto, onto);
+        }
+        if (card.col == rank::Two) {
+            const Spot home = foundationSpot(card.row);
+            emit(out, p, i, Target::onCard(CardId{card.row, rank::Ace}), run, home, home);
+        }
+        bool upperCellTaken = false;
+        for (std::size_t k = 0; k < openCount; ++k) {
+            const Cell& cell = *open[k];
+            if (cell.kind == PlaceKind::FreeCell) {
+                if (upperCellTaken && choice == CellChoice::OneUpperCell) continue;
+                upperCellTaken = true;
+            }
+            if (cell.kind == PlaceKind::CentreCell) {
+                emit(out, p, i, Target::onPlace(cell.number), Run{card.col, card.col, 1}, cell.spot, cell.spot);
+                continue;
+            }
+            if (cell.kind == PlaceKind::BottomFreeCell && spotRow(from) != kBottomGridRow) continue;
+            emit(out, p, i, Target::onPlace(cell.number), run, cell.spot, stackedSpot(cell.spot));
+        }
+    }
+}
+
+}  // namespace ravo::solver

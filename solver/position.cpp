@@ -1,0 +1,61 @@
+#include "solver/position.h"
+
+#include "table/deal.h"
+#include "table/deal_text.h"
+#include "table/design_layout.h"
+#include "table/slots.h"
+
+namespace ravo::solver {
+
+Spot spotOfPosition(int left, int top)
+{
+    const int offset = left - geo::kFirstLeft;
+    if (offset < 0 || offset % geo::kColumnStep != 0) return kOffTable;
+    const int column = offset / geo::kColumnStep;
+    if (column >= geo::kGridColumns) return kOffTable;
+    for (int row = 1; row <= geo::kGridRows; ++row) {
+        if (top == geo::rowTop(row)) return spotAt(row, column, false);
+        if (top == geo::stackedTop(row)) return spotAt(row, column, true);
+    }
+    return kOffTable;
+}
+
+bool Position::won() const
+{
+    for (int i = 0; i < kCards; ++i)
+        if (spot[i] != foundationSpot(cardOf(i).row)) return false;
+    return true;
+}
+
+Position positionOf(const TableModel& model)
+{
+    Position p;
+    for (int i = 0; i < kCards; ++i) {
+        const CardId card = cardOf(i);
+        p.spot[i] = spotOfPosition(model.left(card), model.top(card));
+    }
+    return p;
+}
+
+Position positionOfDeck(const CardGrid<std::int16_t>& deck)
+{
+    Position p;
+    for (int i = 0; i < kCards; ++i) {
+        const int slot = deck[cardOf(i)];
+        p.spot[i] = spotOfPosition(zleft1(slot), ztop1(slot));
+    }
+    return p;
+}
+
+TableModel dealtTable(const CardGrid<std::int16_t>& deck)
+{
+    TableModel m;
+    start(m);
+    m.gameState = 2;
+    m.deck = deck;
+    rasklzan(m);
+    m.dealText = formatDealText(deck);
+    return m;
+}
+
+}  // namespace ravo::solver

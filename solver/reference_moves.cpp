@@ -1,0 +1,47 @@
+#include "solver/reference_moves.h"
+
+#include "play/card_click.h"
+#include "play/place_click.h"
+#include "solver/click_points.h"
+#include "table/places.h"
+
+namespace ravo::solver {
+
+std::vector<Successor> referenceMoves(const TableModel& model)
+{
+    std::vector<CardId> cards;
+    forEachCard([&](CardId c) {
+        if (pointReaching(model, cardHit(c))) cards.push_back(c);
+    });
+    std::vector<int> cells;
+    for (const Place& place : places())
+        if (pointReaching(model, placeHit(place.number))) cells.push_back(place.number);
+
+    const Position before = positionOf(model);
+    TableModel table = model;
+    table.dealText.clear();  // the clicks never read it; copies stay cheap
+    std::vector<Successor> out;
+    auto keep = [&](const TableModel& after, Move move) {
+        Successor next{move, positionOf(after), 0};
+        for (int i = 0; i < kCards; ++i)
+            if (next.after.spot[i] != before.spot[i]) ++next.movedCards;
+        out.push_back(next);
+    };
+    for (CardId first : cards) {
+        if (first.isAce()) continue;  // an ace click selects nothing
+        TableModel selected = table;
+        onCardClick(selected, first);
+        if (selected.selState != 2) continue;
+        for (CardId second : cards) {
+            TableModel after = selected;
+            if (onCardClick(after, second).moved) keep(after, Move{first, Target::onCard(second)});
+        }
+        for (int number : cells) {
+            TableModel after = selected;
+            if (onPlaceClick(after, number).moved) keep(after, Move{first, Target::onPlace(number)});
+        }
+    }
+    return out;
+}
+
+}  // namespace ravo::solver

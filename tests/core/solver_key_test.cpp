@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "solver/reference_moves.h"
+#include "solver/state_key.h"
+#include "solver_fixture.h"
+
+namespace ravo::solver {
+namespace {
+
+// What a table can lead to, named by keys: equal for tables that play alike.
+struct Play {
+    std::vector<StateKey> next;
+    bool won;
+    bool hopeless;
+    friend bool operator==(const Play&, const Play&) = default;
+};
+
+bool keyLess(const StateKey& a, const StateKey& b) { return a.words < b.words; }
+
+Play playOf(const TableModel& table)
+{
+    Play play{{}, positionOf(table).won(), isHopeless(positionOf(table))};
+    for (const Successor& s : referenceMoves(table)) play.next.push_back(stateKey(s.after));
+    std::sort(play.next.begin(), play.next.end(), keyLess);
+    return play;
+}
+
+// An upper half-line: grid row 1..4 and side.
+struct Line {
+    int row;
+    bool right;
+};
+
+int lineOf(Spot s)
+{
+    if (spotRow(s) == kBottomGridRow || spotColumn(s) == kAceGridColumn) return -1;
+    return (spotRow(s) - 1) * 2 + (spotColumn(s) > kAceGridColumn ? 1 : 0);
+}
+
+int distanceOf(Spot s)
+{
+    const int c = spotColumn(s);
+    return c < kAceGridColumn ? kAceGridColumn - 1 - c : c - kAceGridColumn - 1;
+}
+
+Spot inLine(int line, int distance, bool stacked)
+{
+    const bool right = line % 2 == 1;
+    return spotAt(line / 2 + 1, right ? kAceGridColumn + 1 + distance : kAceGridColumn - 1 - distance, stacked);
+}
+
+// The table with the contents of two upper half-lines exchanged, each card
+// keeping its distance from the ace column, its level and its stacking.
+TableModel swapLines(const TableModel& table, int a, int b)
+{
+    TableModel swapped = table;
+    for (int i = 0; i < kCards; ++i) {
+        const CardId card = cardOf(i);
+        const Spot s = spotOfPosition(table.left(card), table.top(card));
+        const int line = lineOf(s);
+        if (line != a && line != b) continue;
+        const Spot moved = inLine(line == a ? b : a, distanceOf(s), spotStacked(s));
+        swapped.cardLeft[card] = spotLeft(moved);
+        swapped.cardTop[card] = spotTop(moved);
+    }
+    return swapped;
+}
+
+TEST(SolverKey, TablesWithOneKeyLeadToTheSameSituations)
+{
+    std::map<std::vector<std::uint64_t>, std::pair<Position, Play>> byKey;
+    int samePlace = 0;   // met again by another order of moves
+    int otherLines = 0;  // met again with half-lines exchanged
+    testing::forEachPlayedTable(
+        24, 25, 202,
+        [&](const TableModel& table) {
+            const Position p = positionOf(table);
+            const StateKey k = stateKey(p);
+            const std::vector<std::uint64_t> key(k.words.begin(), k.words.end());
+            auto it = byKey.find(key);
+            if (it == byKey.end()) {
+                byKey.emplace(key, std::make_pair(p, playOf(table)));
+                return;
+            }
+            ASSERT_TRUE(it->second.second == playOf(table)) << "two tables of one key play differently";
+            ++(it->second.first == p ? samePlace : otherLines);
+        },
+        6);
+    EXPECT_GT(samePlace, 500);
+    EXPECT_GT(otherLines, 20);
+}
+
+TEST(SolverKey, ExchangingTwoUpperHalfLinesChangesNeitherKeyNorPlay)
+{
+    std::mt19937 chance(3);
+    int exchanged = 0;
+    testing::forEachPlayedTable(25, 40, 303, [&](const TableModel& table) {
+        const int a = static_cast<int>(chance() % 8);
+        const int b = (a + 1 + static_cast<int>(chance() % 7)) % 8;
+        const TableModel swapped = swapLines(table, a, b);
+        if (positionOf(swapped) == positionOf(table)) return;  // both lines empty
+        ++exchanged;
+        ASSERT_EQ(stateKey(positionOf(swapped)), stateKey(positionOf(table)));
+        ASSERT_TRUE(playOf(swapped) == playOf(table)) << "lines " << a << " and " << b;
+    });
+    EXPECT_GT(exchanged, 800);
+}
+
+TEST(SolverKey, ADifferentSituationGetsADifferentKey)
+{
+    std::map<std::vector<std::uint64_t>, testing::LongForm> formOfKey;
+    std::map<testing::LongForm, std::vector<std::uint64_t>> keyOfForm;
+    testing::forEachPlayedTable(60, 60, 404, [&](const TableModel& table) {
+        const Position p = positionOf(table);
+        const StateKey pk = stateKey(p);
+        const std::vector<std::uint64_t> key(pk.words.begin(), pk.words.end());
+        const testing::LongForm form = testing::longForm(p);
+        const auto [k, newKey] = formOfKey.emplace(key, form);
+        const auto [f, newForm] = keyOfForm.emplace(form, key);
+        ASSERT_TRUE(k->second == form) << "one key for two situations";
+        ASSERT_TRUE(f->second == key) << "two keys for one situation";
+    });
+    EXPECT_GT(formOfKey.size(), 3000u);
+}
+
+}  // namespace
+}  // namespace ravo::solver

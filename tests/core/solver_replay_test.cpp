@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "play/card_click.h"
+#include "play/place_click.h"
+#include "solver/click_points.h"
+#include "solver/search.h"
+#include "solver/seeded_deal.h"
+#include "solver_fixture.h"
+
+namespace ravo::solver {
+namespace {
+
+TEST(SolverReplay, TheMovesFoundWinThroughTheClickHandlersAlone)
+{
+    int wonDeals = 0;
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        const CardGrid<std::int16_t> deck = seededDeck(seed);
+        const SolveResult r = solve(positionOfDeck(deck), testing::kTestLimits);
+        ASSERT_NE(r.verdict, Verdict::Undecided) << "seed " << seed;
+        if (r.verdict != Verdict::Won) continue;
+        ++wonDeals;
+        ASSERT_FALSE(r.moves.empty());
+
+        TableModel table = dealtTable(deck);
+        int victories = 0;
+        for (std::size_t k = 0; k < r.moves.size(); ++k) {
+            const Move& m = r.moves[k];
+            const std::string where = "seed " + std::to_string(seed) + ", move " + std::to_string(k + 1);
+            // A player (or a test driving the window) can click both.
+            ASSERT_TRUE(pointReaching(table, cardHit(m.first))) << where;
+            ASSERT_TRUE(pointReaching(
+                table, m.second.kind == Target::Kind::Card ? cardHit(m.second.card) : placeHit(m.second.place)))
+                << where;
+
+            ASSERT_EQ(onCardClick(table, m.first), Outcome{}) << where;
+            ASSERT_EQ(table.selState, 2) << where;
+            const Outcome second = m.second.kind == Target::Kind::Card ? onCardClick(table, m.second.card)
+                                                                       : onPlaceClick(table, m.second.place);
+            ASSERT_TRUE(second.moved) << where;
+            ASSERT_EQ(second.notice, Notice::None) << where;
+            if (second.won) {
+                ++victories;
+                EXPECT_EQ(k + 1, r.moves.size()) << "victory before the last move, " << where;
+            }
+        }
+        EXPECT_EQ(victories, 1) << "seed " << seed;
+        EXPECT_TRUE(positionOf(table).won()) << "seed " << seed;
+    }
+    EXPECT_GT(wonDeals, 150);
+}
+
+}  // namespace
+}  // namespace ravo::solver

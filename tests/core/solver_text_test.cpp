@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "solver/deal_input.h"
+#include "solver/move_text.h"
+#include "table_fixture.h"
+
+namespace ravo::solver {
+namespace {
+
+using ravo::testing::Placed;
+using ravo::testing::tableWith;
+
+const std::string kDeal =
+    " 7, 22, 2, 17, 44, 23, 4, 28, 31, 5, 27, 38, 11, 21, 12, 15, 39, 13, 14, 36, 16, 6, 34, 32, 19, 26, 20, 10,"
+    " 29, 43, 18, 25, 1, 48, 30, 45, 42, 8, 24, 35, 9, 3, 37, 47, 33, 46, 40, 41";
+
+TEST(SolverInput, ASaveLineIsCutBeforeItsFortyEighthComma)
+{
+    const std::string line = kDeal + ", my game, ";
+    EXPECT_EQ(dealPartOf(line), kDeal);
+    EXPECT_EQ(savedName(line), "my game");
+    EXPECT_EQ(dealPartOf(kDeal), kDeal);
+    EXPECT_EQ(savedName(kDeal), std::nullopt);
+    // A name with a comma reads only up to it; the deal is not affected.
+    EXPECT_EQ(savedName(kDeal + ", a,b, "), "a");
+    EXPECT_EQ(dealPartOf(kDeal + ", a,b, "), kDeal);
+    EXPECT_EQ(savedName(kDeal + ","), "");
+}
+
+TEST(SolverInput, ASavedDealIsFoundByItsName)
+{
+    const std::string other = " 1" + kDeal.substr(2);
+    const std::vector<std::string> lines{kDeal + ", first, ", other + ", second, ", kDeal + ", second, "};
+    EXPECT_EQ(findSavedDeal(lines, "second"), other);  // the first line of that name
+    EXPECT_EQ(findSavedDeal(lines, "first"), kDeal);
+    EXPECT_EQ(findSavedDeal(lines, "third"), std::nullopt);
+    EXPECT_EQ(findSavedDeal(lines, "secon"), std::nullopt);
+}
+
+struct ProblemCase {
+    const char* name;
+    std::string text;
+    DealTextError error;
+    int numbers;
+    int position;
+    std::string piece;
+};
+
+class DealProblems : public ::testing::TestWithParam<ProblemCase> {};
+
+TEST_P(DealProblems, PointAtTheFirstOffendingNumber)
+{
+    const ProblemCase& c = GetParam();
+    const DealProblem p = describeDealProblem(c.text);
+    EXPECT_EQ(p.error, c.error);
+    EXPECT_EQ(p.numbers, c.numbers);
+    EXPECT_EQ(p.position, c.position);
+    EXPECT_EQ(p.piece, c.piece);
+}
+
+std::string withPiece(int position, const std::string& piece)
+{
+    std::string text;
+    for (int k = 1; k <= 48; ++k) text += (k > 1 ? ", " : " ") + (k == position ? piece : std::to_string(k));
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DealProblems,
+    ::testing::Values(ProblemCase{"Good", kDeal, DealTextError::None, 48, 0, ""},
+                      ProblemCase{"TooFew", " 1, 2, 3", DealTextError::WrongCount, 3, 0, ""},
+                      ProblemCase{"Empty", "", DealTextError::WrongCount, 1, 0, ""},
+                      ProblemCase{"TooMany", kDeal + ", 1", DealTextError::WrongCount, 49, 0, ""},
+                      ProblemCase{"Letters", withPiece(5, "x5"), DealTextError::NotANumber, 48, 5, "x5"},
+                      ProblemCase{"Blank", withPiece(48, " "), DealTextError::NotANumber, 48, 48, ""},
+                      ProblemCase{"Zero", withPiece(3, "0"), DealTextError::OutOfRange, 48, 3, "0"},
+                      ProblemCase{"FortyNine", withPiece(17, "49"), DealTextError::OutOfRange, 48, 17, "49"},
+                      ProblemCase{"Twice", withPiece(20, "7"), DealTextError::Repeated, 48, 20, "7"}),
+    [](const ::testing::TestParamInfo<ProblemCase>& info) { return std::string(info.param.name); });
+
+struct WordsCase {
+    const char* name;
+    std::vector<Placed> table;
+    Move move;
+    std::string english;
+    std::string russian;
+};
+
+class MoveWords : public ::testing::TestWithParam<WordsCase> {};
+
+TEST_P(MoveWords, ReadForThePlayer)
+{
+    const WordsCase& c = GetParam();
+    TableModel m = tableWith({});
+    for (const Placed& p : c.table) {
+        m.cardLeft[p.card] = static_cast<Twips>(p.left);
+        m.cardTop[p.card] = static_cast<Twips>(p.top);
+        m.bringToFront(p.card);
+    }
+    EXPECT_EQ(moveWords(c.move, positionOf(m), TextLanguage::English), c.english);
+    EXPECT_EQ(moveWords(c.move, positionOf(m), TextLanguage::Russian), c.russian);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MoveWords,
+    ::testing::Values(WordsCase{"DownInRank",
+                                {{{1, 7}, 120, 120}, {{1, 8}, 9720, 1680}},
+                                {{1, 7}, Target::onCard({1, 8})},
+                                "7 of hearts onto 8 of hearts",
+                                "7 червей на 8 червей"},
+                      WordsCase{"OntoAKing",
+                                {{{3, 12}, 120, 120}, {{3, 13}, 9720, 1680}},
+                                {{3, 12}, Target::onCard({3, 13})},
+                                "queen of diamonds onto king of diamonds",
+                                "дама бубен на короля бубен"},
+                      WordsCase{"TwoOntoItsAce",
+                                {{{2, 2}, 120, 120}},
+                                {{2, 2}, Target::onCard({2, 1})},
+                                "2 of spades onto its ace",
+                                "2 пик на своего туза"},
+                      WordsCase{"StackOntoItsAce",
+                                {{{2, 4}, 120, 1680}, {{2, 3}, 120, 1920}, {{2, 2}, 120, 1920}},
+                                {{2, 2}, Target::onCard({2, 1})},
+                                "2 of spades with its stack onto its ace",
+                                "2 пик со своей стопкой на своего туза"},
+                      WordsCase{"StackOntoACard",
+                                {{{3, 7}, 120, 1680}, {{3, 6}, 120, 1920}, {{3, 5}, 120, 1920}, {{3, 4}, 9720, 120}},
+                                {{3, 5}, Target::onCard({3, 4})},
+                                "5 of diamonds with its stack onto 4 of diamonds",
+                                "5 бубен со своей стопкой на 4 бубен"},
+                      WordsCase{"UpperFreeCell",
+                                {{{4, 13}, 120, 4800}},
+                                {{4, 13}, Target::onPlace(5)},
+                                "king of clubs to the free cell left of row 3",
+                                "король треф в левую свободную ячейку ряда 3"},
+                      WordsCase{"BottomFreeCell",
+                                {{{4, 11}, 8760, 6360}},
+                                {{4, 11}, Target::onPlace(11)},
+                                "jack of clubs to the free cell right of row 5",
+                                "валет треф в правую свободную ячейку ряда 5"},
+                      WordsCase{"CentreCellOffAStack",
+                                {{{3, 7}, 120, 1680}, {{3, 6}, 120, 1920}, {{3, 5}, 120, 1920}},
+                                {{3, 5}, Target::onPlace(9)},
+                                "5 of diamonds without its stack to the centre cell",
+                                "5 бубен без своей стопки в центральную ячейку"},
+                      WordsCase{"CentreCell",
+                                {{{1, 10}, 9720, 120}},
+                                {{1, 10}, Target::onPlace(9)},
+                                "10 of hearts to the centre cell",
+                                "10 червей в центральную ячейку"}),
+    [](const ::testing::TestParamInfo<WordsCase>& info) { return std::string(info.param.name); });
+
+TEST(SolverText, RussianCountsTakeTheirNounForm)
+{
+    EXPECT_EQ(russianCount(1, "ход", "хода", "ходов"), "1 ход");
+    EXPECT_EQ(russianCount(3, "ход", "хода", "ходов"), "3 хода");
+    EXPECT_EQ(russianCount(5, "ход", "хода", "ходов"), "5 ходов");
+    EXPECT_EQ(russianCount(11, "ход", "хода", "ходов"), "11 ходов");
+    EXPECT_EQ(russianCount(14, "ход", "хода", "ходов"), "14 ходов");
+    EXPECT_EQ(russianCount(21, "ход", "хода", "ходов"), "21 ход");
+    EXPECT_EQ(russianCount(112, "ход", "хода", "ходов"), "112 ходов");
+    EXPECT_EQ(russianCount(122, "ход", "хода", "ходов"), "122 хода");
+}
+
+}  // namespace
+}  // namespace ravo::solver

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "solver/replay.h"
+#include "solver/search.h"
+
+namespace ravo::tools {
+
+struct SolveReport {
+    std::string dealText;
+    solver::SolveResult result;
+    solver::Limits limits;
+    std::vector<solver::PlayedMove> moves;
+};
+
+void printText(std::ostream& out, const SolveReport& report, solver::TextLanguage language);
+void printJson(std::ostream& out, const SolveReport& report);
+
+// A JSON string literal.
+std::string jsonString(const std::string& text);
+
+// "0.76 ms", "1.2 s"; Russian writes a decimal comma and its own units.
+std::string durationWords(double seconds, solver::TextLanguage language);
+
+}  // namespace ravo::tools
