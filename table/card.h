@@ -5,8 +5,8 @@
 
 namespace ravo {
 
-// Rows are suits, columns are ranks; the pair names a card everywhere.
-enum class Suit : int { Hearts = 1, Spades = 2, Diamonds = 3, Clubs = 4 };
+// Rows are suits (1 hearts, 2 spades, 3 diamonds, 4 clubs), columns are
+// ranks; the pair names a card everywhere.
 
 namespace rank {
 inline constexpr int Ace = 1;
@@ -28,8 +28,6 @@ struct CardId {
 
     constexpr bool isValid() const { return row >= 1 && row <= kSuitCount && col >= 1 && col <= kRankCount; }
     constexpr bool isAce() const { return col == rank::Ace; }
-    constexpr Suit suit() const { return static_cast<Suit>(row); }
-    constexpr bool isRed() const { return row % 2 == 1; }
 };
 
 // Position of a non-ace card in deal order: (1,2) is 1, (4,13) is 48.

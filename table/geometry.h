@@ -49,9 +49,6 @@ constexpr bool isStackedTop(int top)
         if (t == top) return true;
     return false;
 }
-
-constexpr bool inLeftHalf(int left) { return left < kAceColumnLeft; }
-constexpr bool inRightHalf(int left) { return left > kAceColumnLeft; }
 }  // namespace geo
 
 }  // namespace ravo
