@@ -73,11 +73,7 @@ TEST(Deal, NewDealClearsFramesButKeepsTheSelectionAndStacking)
     TableModel m;
     start(m);
     m.gameState = 2;
-    m.selState = 2;
-    m.selRow = 1;
-    m.selCol = 5;
-    m.selCard = {1, 5};
-    m.framed(1, 5) = true;
+    testing::selectDirectly(m, {1, 5});
     const auto stacking = m.stacking;
     ScriptedRandom scripted(slotsInOrder());
     rasklad(m, scripted);

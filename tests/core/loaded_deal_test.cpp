@@ -110,11 +110,7 @@ TEST(LoadedDeal, ALoadedDealIsInPlayAndTheSelectionStays)
     TableModel m;
     start(m);
     m.gameState = 1;
-    m.selState = 2;
-    m.selRow = 2;
-    m.selCol = 7;
-    m.selCard = {2, 7};
-    m.framed(2, 7) = true;
+    testing::selectDirectly(m, {2, 7});
     m.dealText = rotatedDeal(3);
     EXPECT_EQ(vizraskl(m), DealTextError::None);
     EXPECT_EQ(m.gameState, 2);

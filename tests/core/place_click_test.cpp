@@ -326,11 +326,7 @@ TEST(FreeCell, ACardSelectedOnAFoundationLeavesTheAceWhereItIs)
     // The ace lies 240 higher at the same Left, as a base card would; it is
     // not one.
     TableModel m = tableWith({{{1, 2}, 4920, 360}, {{1, 3}, 4920, 360}});
-    m.selState = 2;
-    m.selRow = 1;
-    m.selCol = 3;
-    m.selCard = {1, 3};
-    m.framed(1, 3) = true;
+    testing::selectDirectly(m, {1, 3});
     TableModel expected = m;
     expected.cardLeft(1, 3) = 5880;
     expected.cardTop(1, 3) = 120;

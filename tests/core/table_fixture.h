@@ -37,6 +37,17 @@ inline TableModel tableWith(const std::vector<Placed>& cards)
     return m;
 }
 
+// A selection set straight into the model, as the click handlers leave it;
+// for states that a click cannot reach, or that come before a deal.
+inline void selectDirectly(TableModel& m, CardId card)
+{
+    m.selState = 2;
+    m.selRow = static_cast<std::int16_t>(card.row);
+    m.selCol = static_cast<std::int16_t>(card.col);
+    m.selCard = card;
+    m.framed[card] = true;
+}
+
 // Uniform numbers that make the deal's draw give the listed slots in turn.
 class ScriptedRandom : public RandomSource {
 public:

@@ -9,6 +9,8 @@ start_ravo
 main=$(pass_splash_to_main)
 sleep 0.3
 table_origin "$main"
+park_pointer
+table_shot "$E2E_WORK/design.ppm"
 
 xdotool key F2
 line=$(wait_file_line "$E2E_WORK/save1.txt") || fail "F2 wrote no save1.txt"
@@ -20,6 +22,8 @@ echo "deal: $line"
 
 sleep 0.2
 shot "$E2E_WORK/dealt.png"
+table_shot "$E2E_WORK/dealt.ppm"
+[ "$(pixels_differing "$E2E_WORK/design.ppm" "$E2E_WORK/dealt.ppm")" -gt 0 ] || fail "the table looks as before the deal"
 # Every slot shows a card now: no table green in the middle of slot 1 or 48.
 for n in 1 48; do
   px=$(pixel "$E2E_WORK/dealt.png" $((TABLE_X + $(slot_left $n) / 15 + 25)) $((TABLE_Y + $(slot_top $n) / 15 + 37)))
@@ -40,7 +44,7 @@ after=$(pixel "$E2E_WORK/selected.png" $frame_x $frame_y)
 [ "$after" = "255,215,0" ] || fail "no selection frame on the clicked card (was $before, now $after)"
 
 xdotool key alt+F4
-wait_window_count '^Раво v2\.0$' 2 5 || fail "Alt+F4 asked no quit question"
+wait_new_window '^Раво v2\.0$' 5 "$main" >/dev/null || fail "Alt+F4 asked no quit question"
 sleep 0.3
 xdotool key Return
 wait_exit "$RAVO_PID" 10 || fail "the program did not end after Yes"

@@ -57,54 +57,19 @@ start_ravo() {
   E2E_PIDS+=("$RAVO_PID")
 }
 
-# Waits (polling every 10 ms, up to $2 seconds) for a visible window whose
-# title matches the anchored pattern $1; prints its id.
-wait_window() {
-  local pattern=$1 timeout=${2:-10} id i
-  for i in $(seq 1 $((timeout * 100))); do
-    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | tail -n 1 || true)
-    if [ -n "$id" ]; then echo "$id"; return 0; fi
-    sleep 0.01
-  done
-  return 1
-}
+# The waits below poll every 10 ms through wait_for, up to a timeout in seconds.
 
-wait_window_count() {  # until $2 visible windows match the title pattern $1
-  local pattern=$1 count=$2 timeout=${3:-10} i n
-  for i in $(seq 1 $((timeout * 100))); do
-    n=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | wc -l || true)
-    [ "$n" -ge "$count" ] && return 0
-    sleep 0.01
-  done
-  return 1
-}
+# Until no visible window's title matches the anchored pattern $1.
+wait_gone() { wait_for "${2:-10}" no_window "$1"; }
+no_window() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 
-wait_gone() {
-  local pattern=$1 timeout=${2:-10} i
-  for i in $(seq 1 $((timeout * 100))); do
-    xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1 || return 0
-    sleep 0.01
-  done
-  return 1
-}
+# Until process $1 has ended.
+wait_exit() { wait_for "${2:-10}" has_ended "$1"; }
+has_ended() { ! kill -0 "$1" 2>/dev/null; }
 
-wait_exit() {
-  local pid=$1 timeout=${2:-10} i
-  for i in $(seq 1 $((timeout * 100))); do
-    kill -0 "$pid" 2>/dev/null || return 0
-    sleep 0.01
-  done
-  return 1
-}
-
-wait_file_line() {  # waits until file $1 holds a first line; prints it without CR
-  local f=$1 timeout=${2:-10} i
-  for i in $(seq 1 $((timeout * 100))); do
-    if [ -s "$f" ]; then head -n 1 "$f" | tr -d '\r'; return 0; fi
-    sleep 0.01
-  done
-  return 1
-}
+# Until file $1 holds a first line; prints it without CR.
+wait_file_line() { wait_for "${2:-10}" first_line "$1"; }
+first_line() { [ -s "$1" ] && head -n 1 "$1" | tr -d '\r'; }
 
 shot() { import -window root "$1" 2>/dev/null; }
 
@@ -142,17 +107,7 @@ slot_top() {
 }
 
 # Waits for a visible window with a title matching $1 and width $2; prints its id.
-wait_sized_window() {
-  local pattern=$1 width=$2 timeout=${3:-10} id i w
-  for i in $(seq 1 $((timeout * 100))); do
-    for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null || true); do
-      w=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | sed -n 's/^WIDTH=//p')
-      if [ "$w" = "$width" ]; then echo "$id"; return 0; fi
-    done
-    sleep 0.01
-  done
-  return 1
-}
+wait_sized_window() { wait_for "${3:-10}" find_sized_window "$1" "$2"; }
 
 # From the start of the program to its main window: the splash (400 wide)
 # is passed with a key press. Prints the main window's id.
@@ -196,15 +151,17 @@ visible_count() {  # visible windows whose title matches the anchored pattern $1
 # Waits for a visible window matching the title pattern $1 that is none of
 # the windows $3...; prints its id. Tells a new box from its namesakes.
 wait_new_window() {
-  local pattern=$1 timeout=$2 id known i
+  local pattern=$1 timeout=$2
   shift 2
-  for i in $(seq 1 $((timeout * 100))); do
-    for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null || true); do
-      for known in "$@"; do [ "$id" = "$known" ] && continue 2; done
-      echo "$id"
-      return 0
-    done
-    sleep 0.01
+  wait_for "$timeout" new_window "$pattern" "$@"
+}
+new_window() {
+  local pattern=$1 id known
+  shift
+  for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null || true); do
+    for known in "$@"; do [ "$id" = "$known" ] && continue 2; done
+    echo "$id"
+    return 0
   done
   return 1
 }

@@ -66,7 +66,7 @@ wait_active "$main" || fail "the restarted main window has no focus"
 table_origin "$main"
 
 xdotool key F4
-dialog=$(wait_window '^Раво v2\.0 - Загрузить расклад$' 5) || fail "F4 showed no load dialog"
+dialog=$(wait_new_window '^Раво v2\.0 - Загрузить расклад$' 5) || fail "F4 showed no load dialog"
 wait_active "$dialog" || fail "the load dialog has no focus"
 window_origin "$dialog"
 # The inside of Text1 (Left 240, Top 120, 5775 x 375 twips), off its frame.
