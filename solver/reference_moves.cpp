@@ -1,7 +1,6 @@
 #include "solver/reference_moves.h"
 
-#include "play/card_click.h"
-#include "play/place_click.h"
+#include "play/table_click.h"
 #include "solver/click_points.h"
 #include "table/places.h"
 
@@ -30,15 +29,15 @@ std::vector<Successor> referenceMoves(const TableModel& model)
     for (CardId first : cards) {
         if (first.isAce()) continue;  // an ace click selects nothing
         TableModel selected = table;
-        onCardClick(selected, first);
+        onTableClick(selected, cardHit(first));
         if (selected.selState != 2) continue;
         for (CardId second : cards) {
             TableModel after = selected;
-            if (onCardClick(after, second).moved) keep(after, Move{first, Target::onCard(second)});
+            if (onTableClick(after, cardHit(second)).moved) keep(after, Move{first, Target::onCard(second)});
         }
         for (int number : cells) {
             TableModel after = selected;
-            if (onPlaceClick(after, number).moved) keep(after, Move{first, Target::onPlace(number)});
+            if (onTableClick(after, placeHit(number)).moved) keep(after, Move{first, Target::onPlace(number)});
         }
     }
     return out;

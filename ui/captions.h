@@ -4,7 +4,7 @@
 
 #include "table/deal_text.h"
 #include "ui/help_files.h"
-#include "ui/language.h"
+#include "table/language.h"
 
 namespace ravo {
 

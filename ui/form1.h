@@ -5,7 +5,7 @@
 #include <QSize>
 #include <QWidget>
 
-#include "ui/language.h"
+#include "table/language.h"
 
 class QTimer;
 

@@ -9,8 +9,7 @@
 #include <QShortcut>
 #include <algorithm>
 
-#include "play/card_click.h"
-#include "play/place_click.h"
+#include "play/table_click.h"
 #include "storage/loaded_deal.h"
 #include "storage/save_store.h"
 #include "table/design_layout.h"
@@ -215,13 +214,8 @@ void Form2::about()
 
 void Form2::cardTableClicked(const Hit& hit)
 {
-    Outcome outcome;
-    if (hit.kind == Hit::Kind::Card)
-        outcome = onCardClick(model_, hit.card);
-    else if (hit.kind == Hit::Kind::Place)
-        outcome = onPlaceClick(model_, hit.place);
-    else
-        return;
+    if (hit.kind == Hit::Kind::Nothing) return;
+    const Outcome outcome = onTableClick(model_, hit);
     table_->repaint();
     tell(outcome);
 }

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "storage/load_browser.h"
-#include "ui/language.h"
+#include "table/language.h"
 
 class QLineEdit;
 class QPushButton;

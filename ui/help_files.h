@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "ui/language.h"
+#include "table/language.h"
 
 namespace ravo {
 
