@@ -16,7 +16,4 @@ struct ClickPoint {
 // as the window's hit test decides it; none when it is covered everywhere.
 std::optional<ClickPoint> pointReaching(const TableModel& model, const Hit& wanted);
 
-inline Hit cardHit(CardId card) { return Hit{Hit::Kind::Card, card, 0}; }
-inline Hit placeHit(int number) { return Hit{Hit::Kind::Place, {}, number}; }
-
 }  // namespace ravo::solver

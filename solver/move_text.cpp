@@ -53,8 +53,8 @@ Company companyOf(const Move& move, const Position& before)
 std::string destinationWords(const Move& move, TextLanguage language)
 {
     const bool ru = language == TextLanguage::Russian;
-    const Target& t = move.second;
-    if (t.kind == Target::Kind::Card) {
+    const Hit& t = move.second;
+    if (t.kind == Hit::Kind::Card) {
         if (t.card.isAce()) return ru ? "на своего туза" : "onto its ace";
         return (ru ? "на " : "onto ") + cardWords(t.card, language, Role::Destination);
     }

@@ -142,7 +142,7 @@ const std::array<Cell, kPlaceCount>& cells()
     return all;
 }
 
-void emit(std::vector<Successor>& out, const Position& p, int i, Target target, const Run& run, Spot first, Spot rest)
+void emit(std::vector<Successor>& out, const Position& p, int i, Hit target, const Run& run, Spot first, Spot rest)
 {
     Successor next{Move{cardOf(i), target}, p, runLength(run)};
     const int row = cardOf(i).row;
@@ -182,11 +182,11 @@ void generateMoves(const Position& p, std::vector<Successor>& out, CellChoice ch
             const int target = indexOf(CardId{card.row, rank});
             if (!clickable(b, p, target) || !acceptsCard(b, p, from, target)) continue;
             const Spot onto = stackedSpot(p.spot[target]);
-            emit(out, p, i, Target::onCard(cardOf(target)), run, onto, onto);
+            emit(out, p, i, Hit::onCard(cardOf(target)), run, onto, onto);
         }
         if (card.col == rank::Two) {
             const Spot home = foundationSpot(card.row);
-            emit(out, p, i, Target::onCard(CardId{card.row, rank::Ace}), run, home, home);
+            emit(out, p, i, Hit::onCard(CardId{card.row, rank::Ace}), run, home, home);
         }
         bool upperCellTaken = false;
         for (std::size_t k = 0; k < openCount; ++k) {
@@ -196,11 +196,11 @@ void generateMoves(const Position& p, std::vector<Successor>& out, CellChoice ch
                 upperCellTaken = true;
             }
             if (cell.kind == PlaceKind::CentreCell) {
-                emit(out, p, i, Target::onPlace(cell.number), Run{card.col, card.col, 1}, cell.spot, cell.spot);
+                emit(out, p, i, Hit::onPlace(cell.number), Run{card.col, card.col, 1}, cell.spot, cell.spot);
                 continue;
             }
             if (cell.kind == PlaceKind::BottomFreeCell && spotRow(from) != kBottomGridRow) continue;
-            emit(out, p, i, Target::onPlace(cell.number), run, cell.spot, stackedSpot(cell.spot));
+            emit(out, p, i, Hit::onPlace(cell.number), run, cell.spot, stackedSpot(cell.spot));
         }
     }
 }

@@ -3,25 +3,15 @@
 #include <vector>
 
 #include "solver/position.h"
+#include "table/hit_test.h"
 
 namespace ravo::solver {
 
-// The second click of a move: a card (an ace included) or a place image.
-struct Target {
-    enum class Kind { Card, Place } kind = Kind::Card;
-    CardId card;    // when kind is Card
-    int place = 0;  // 1..11 when kind is Place
-
-    static Target onCard(CardId c) { return Target{Kind::Card, c, 0}; }
-    static Target onPlace(int number) { return Target{Kind::Place, {}, number}; }
-    friend bool operator==(const Target&, const Target&) = default;
-};
-
 // A pair of clicks that moves something: first the card to select, then
-// its destination.
+// its destination (a card, an ace included, or a place image).
 struct Move {
     CardId first;
-    Target second;
+    Hit second;
     friend bool operator==(const Move&, const Move&) = default;
 };
 

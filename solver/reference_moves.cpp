@@ -10,11 +10,11 @@ std::vector<Successor> referenceMoves(const TableModel& model)
 {
     std::vector<CardId> cards;
     forEachCard([&](CardId c) {
-        if (pointReaching(model, cardHit(c))) cards.push_back(c);
+        if (pointReaching(model, Hit::onCard(c))) cards.push_back(c);
     });
     std::vector<int> cells;
     for (const Place& place : places())
-        if (pointReaching(model, placeHit(place.number))) cells.push_back(place.number);
+        if (pointReaching(model, Hit::onPlace(place.number))) cells.push_back(place.number);
 
     const Position before = positionOf(model);
     TableModel table = model;
@@ -29,15 +29,15 @@ std::vector<Successor> referenceMoves(const TableModel& model)
     for (CardId first : cards) {
         if (first.isAce()) continue;  // an ace click selects nothing
         TableModel selected = table;
-        onTableClick(selected, cardHit(first));
+        onTableClick(selected, Hit::onCard(first));
         if (selected.selState != 2) continue;
         for (CardId second : cards) {
             TableModel after = selected;
-            if (onTableClick(after, cardHit(second)).moved) keep(after, Move{first, Target::onCard(second)});
+            if (onTableClick(after, Hit::onCard(second)).moved) keep(after, Move{first, Hit::onCard(second)});
         }
         for (int number : cells) {
             TableModel after = selected;
-            if (onTableClick(after, placeHit(number)).moved) keep(after, Move{first, Target::onPlace(number)});
+            if (onTableClick(after, Hit::onPlace(number)).moved) keep(after, Move{first, Hit::onPlace(number)});
         }
     }
     return out;

@@ -15,9 +15,8 @@ std::vector<PlayedMove> replayMoves(const CardGrid<std::int16_t>& deck, const st
         const Position before = positionOf(table);
         step.words = moveWords(move, before, language);
         // Selecting only frames a card, so both points can be found beforehand.
-        const std::optional<ClickPoint> first = pointReaching(table, cardHit(move.first));
-        const std::optional<ClickPoint> second = pointReaching(
-            table, move.second.kind == Target::Kind::Card ? cardHit(move.second.card) : placeHit(move.second.place));
+        const std::optional<ClickPoint> first = pointReaching(table, Hit::onCard(move.first));
+        const std::optional<ClickPoint> second = pointReaching(table, move.second);
         const Outcome outcome = playMove(table, move);
         const Position after = positionOf(table);
         for (int i = 0; i < kCards; ++i)

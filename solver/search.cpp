@@ -18,8 +18,8 @@ using Clock = std::chrono::steady_clock;
 // the free cells; the centre cell last, since a card there can be shut in.
 int priority(const Successor& s)
 {
-    const Target& t = s.move.second;
-    if (t.kind == Target::Kind::Card)
+    const Hit& t = s.move.second;
+    if (t.kind == Hit::Kind::Card)
         return t.card.isAce() || isFoundationSpot(s.after.spot[indexOf(s.move.first)]) ? 0 : 1;
     return t.place == kCentreCellPlace ? 3 : 2;
 }

@@ -11,6 +11,8 @@ struct Hit {
     CardId card;
     int place = 0;  // 1..11 when kind is Place
 
+    static constexpr Hit onCard(CardId c) { return Hit{Kind::Card, c, 0}; }
+    static constexpr Hit onPlace(int number) { return Hit{Kind::Place, {}, number}; }
     friend bool operator==(const Hit&, const Hit&) = default;
 };
 

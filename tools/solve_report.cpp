@@ -130,7 +130,7 @@ void printJson(std::ostream& out, const SolveReport& report)
             << ", \"col\": " << m.move.first.col << ", ";
         printPoint(out, m.firstAt);
         out << "},\n     \"second\": {";
-        if (m.move.second.kind == solver::Target::Kind::Card)
+        if (m.move.second.kind == Hit::Kind::Card)
             out << "\"card\": {\"row\": " << m.move.second.card.row << ", \"col\": " << m.move.second.card.col << "}, ";
         else
             out << "\"place\": " << m.move.second.place << ", ";

@@ -19,7 +19,6 @@ using testing::tableWith;
 
 CardId aceOf(int row) { return CardId{row, rank::Ace}; }
 
-Hit cardHit(CardId card) { return Hit{Hit::Kind::Card, card, 0}; }
 
 // An ace click with nothing selected says so and only records the ace.
 struct NothingSelectedCase {
@@ -149,8 +148,8 @@ TEST_P(LoneTwoOntoItsAce, StartsTheFoundationInFrontAndUnframed)
     EXPECT_FALSE(m.framed[two]);
     EXPECT_EQ(m.cardLeft[aceOf(c.row)], 4920);
     EXPECT_EQ(m.cardTop[aceOf(c.row)], geo::rowTop(c.row));
-    EXPECT_EQ(hitTest(m, 4920 + 10, geo::rowTop(c.row) + 10), cardHit(aceOf(c.row)));
-    EXPECT_EQ(hitTest(m, 4920 + 10, geo::rowTop(c.row) + 300), cardHit(two));
+    EXPECT_EQ(hitTest(m, 4920 + 10, geo::rowTop(c.row) + 10), Hit::onCard(aceOf(c.row)));
+    EXPECT_EQ(hitTest(m, 4920 + 10, geo::rowTop(c.row) + 300), Hit::onCard(two));
 }
 
 INSTANTIATE_TEST_SUITE_P(FromAnywhereSelectable, LoneTwoOntoItsAce,
@@ -167,7 +166,7 @@ TEST(AceClick, TheTwoInFrontOfAStackTakesTheWholeStackWithTheBaseInFront)
 {
     // The 5 at the row top over Image3, the 4, 3 and 2 on it, the 2 in front.
     TableModel m = tableWith({{{2, 5}, 3960, 1680}, {{2, 4}, 3960, 1920}, {{2, 3}, 3960, 1920}, {{2, 2}, 3960, 1920}});
-    ASSERT_EQ(hitTest(m, 3960 + 10, 1920 + 10), cardHit({2, 2}));
+    ASSERT_EQ(hitTest(m, 3960 + 10, 1920 + 10), Hit::onCard({2, 2}));
     onCardClick(m, {2, 2});
     ASSERT_EQ(m.selState, 2);
 
@@ -183,7 +182,7 @@ TEST(AceClick, TheTwoInFrontOfAStackTakesTheWholeStackWithTheBaseInFront)
     EXPECT_LT(m.stacking(2, 3), m.stacking(2, 4));
     EXPECT_LT(m.stacking(2, 4), m.stacking(2, 5));
     EXPECT_EQ(m.stacking(2, 5), m.frontmost);
-    EXPECT_EQ(hitTest(m, 4920 + 10, 1920 + 10), cardHit({2, 5}));
+    EXPECT_EQ(hitTest(m, 4920 + 10, 1920 + 10), Hit::onCard({2, 5}));
     EXPECT_EQ(hitTest(m, 3960 + 10, 1680 + 10), (Hit{Hit::Kind::Place, {}, 3})) << "the old place is empty";
 }
 

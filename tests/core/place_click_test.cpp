@@ -21,8 +21,6 @@ using testing::tableWith;
 
 const Outcome kMovedIntoACell{Notice::None, true, false};
 
-Hit cardHit(CardId card) { return Hit{Hit::Kind::Card, card, 0}; }
-Hit placeHit(int number) { return Hit{Hit::Kind::Place, {}, number}; }
 
 std::string imageName(const ::testing::TestParamInfo<int>& info) { return "Image" + std::to_string(info.param); }
 
@@ -72,7 +70,7 @@ TEST_P(SingleCardIntoACell, LandsAtTheCellInFrontAndUnframed)
     EXPECT_EQ(m.cardTop[c.card], c.cellTop);
     EXPECT_EQ(m.stacking[c.card], m.frontmost);
     EXPECT_FALSE(m.framed[c.card]);
-    EXPECT_EQ(hitTest(m, c.cellLeft + 10, c.cellTop + 10), cardHit(c.card));
+    EXPECT_EQ(hitTest(m, c.cellLeft + 10, c.cellTop + 10), Hit::onCard(c.card));
     EXPECT_EQ(m.cardLeft(4, 9), 1080) << "no other card moves";
     EXPECT_EQ(m.cardLeft(4, 10), 9720);
 }
@@ -147,8 +145,8 @@ TEST_P(StackIntoAFreeCell, LandsReversedWithTheOldBaseInFront)
     }
     const CardId base{c.suit, c.baseRank};
     EXPECT_EQ(m.stacking[base], m.frontmost);
-    EXPECT_EQ(hitTest(m, c.cellLeft + 10, c.cellTop + 300), cardHit(base));
-    EXPECT_EQ(hitTest(m, c.cellLeft + 10, c.cellTop + 10), cardHit(front)) << "the strip of the new base card";
+    EXPECT_EQ(hitTest(m, c.cellLeft + 10, c.cellTop + 300), Hit::onCard(base));
+    EXPECT_EQ(hitTest(m, c.cellLeft + 10, c.cellTop + 10), Hit::onCard(front)) << "the strip of the new base card";
     EXPECT_NE(hitTest(m, c.fromLeft + 10, geo::rowTop(c.fromGridRow) + 10).kind, Hit::Kind::Card)
         << "the old place is empty";
     EXPECT_EQ(m.cardLeft(c.suit, 13), before.cardLeft(c.suit, 13));
@@ -188,7 +186,7 @@ TEST_P(UpperRowCardIntoABottomCell, IsRefusedAndStaysSelectedForAValidPlace)
     EXPECT_EQ(m.selState, 2);
     EXPECT_TRUE(m.framed[c.selected]);
     testing::expectSameTable(before, m);
-    EXPECT_EQ(hitTest(m, placeNumber(c.bottomCell).left + 10, 6360 + 10), placeHit(c.bottomCell));
+    EXPECT_EQ(hitTest(m, placeNumber(c.bottomCell).left + 10, 6360 + 10), Hit::onPlace(c.bottomCell));
 
     EXPECT_EQ(onPlaceClick(m, 2), kMovedIntoACell);
     EXPECT_EQ(m.cardLeft[c.selected], 5880);
@@ -220,20 +218,20 @@ TEST(CentreCell, TakesTheFrontCardOfAStackAlone)
     EXPECT_EQ(m.cardTop(1, 8), 1920);
     EXPECT_EQ(m.cardLeft(1, 9), 120);
     EXPECT_EQ(m.cardTop(1, 9), 1680);
-    EXPECT_EQ(hitTest(m, 120 + 10, 1920 + 10), cardHit({1, 8})) << "the next card of the stack shows";
-    EXPECT_EQ(hitTest(m, 4920 + 10, 6360 + 10), cardHit({1, 7}));
+    EXPECT_EQ(hitTest(m, 120 + 10, 1920 + 10), Hit::onCard({1, 8})) << "the next card of the stack shows";
+    EXPECT_EQ(hitTest(m, 4920 + 10, 6360 + 10), Hit::onCard({1, 7}));
 }
 
 TEST(FreeCell, EmptiedByAStackMoveIsClickableAgain)
 {
     TableModel m = tableWith({{{2, 5}, 3960, 1680}, {{2, 6}, 3960, 1920}, {{3, 8}, 9720, 120}});
-    ASSERT_EQ(hitTest(m, 3960 + 10, 1680 + 10), cardHit({2, 5})) << "the cell is covered";
+    ASSERT_EQ(hitTest(m, 3960 + 10, 1680 + 10), Hit::onCard({2, 5})) << "the cell is covered";
     onCardClick(m, {2, 6});
     ASSERT_EQ(onPlaceClick(m, 1), kMovedIntoACell);
     EXPECT_EQ(m.cardTop(2, 6), 120);
     EXPECT_EQ(m.cardTop(2, 5), 360);
 
-    ASSERT_EQ(hitTest(m, 3960 + 10, 1680 + 10), placeHit(3));
+    ASSERT_EQ(hitTest(m, 3960 + 10, 1680 + 10), Hit::onPlace(3));
     onCardClick(m, {3, 8});
     ASSERT_EQ(m.selState, 2);
     EXPECT_EQ(onPlaceClick(m, 3), kMovedIntoACell);
@@ -278,14 +276,14 @@ TEST(CentreCell, AfterANewDealTakesTheCardSelectedBeforeIt)
     ASSERT_EQ(m.selState, 2);
     ASSERT_FALSE(m.framed(1, 5));
     ASSERT_NE(m.cardLeft(1, 5), 120) << "the deal must have moved the card";
-    ASSERT_EQ(hitTest(m, 4920 + 10, 6360 + 10), placeHit(9)) << "the centre cell is open after a deal";
+    ASSERT_EQ(hitTest(m, 4920 + 10, 6360 + 10), Hit::onPlace(9)) << "the centre cell is open after a deal";
 
     EXPECT_EQ(onPlaceClick(m, 9), kMovedIntoACell);
 
     EXPECT_EQ(m.selState, 1);
     EXPECT_EQ(m.cardLeft(1, 5), 4920);
     EXPECT_EQ(m.cardTop(1, 5), 6360);
-    EXPECT_EQ(hitTest(m, 4920 + 10, 6360 + 10), cardHit({1, 5}));
+    EXPECT_EQ(hitTest(m, 4920 + 10, 6360 + 10), Hit::onCard({1, 5}));
 }
 
 TEST(FreeCell, TakesASelectionWhoseFrameIsGone)

@@ -13,7 +13,7 @@ namespace {
 
 auto order(const Successor& s)
 {
-    const Target& t = s.move.second;
+    const Hit& t = s.move.second;
     return std::make_tuple(s.move.first.row, s.move.first.col, t.kind, t.card.row, t.card.col, t.place);
 }
 
@@ -25,9 +25,9 @@ std::vector<Successor> sorted(std::vector<Successor> moves)
 
 std::string describe(const Successor& s)
 {
-    const Target& t = s.move.second;
+    const Hit& t = s.move.second;
     std::string text = cardName(s.move.first) + " -> ";
-    text += t.kind == Target::Kind::Card ? cardName(t.card) : placeName(t.place);
+    text += t.kind == Hit::Kind::Card ? cardName(t.card) : placeName(t.place);
     return text + " (" + std::to_string(s.movedCards) + " cards)";
 }
 
@@ -53,9 +53,9 @@ std::vector<Kind> kindsOf(const Successor& s, const Position& before)
     std::vector<Kind> kinds;
     const Spot from = before.spot[indexOf(s.move.first)];
     const Spot to = s.after.spot[indexOf(s.move.first)];
-    const Target& t = s.move.second;
+    const Hit& t = s.move.second;
     if (from == kCentreSpot) kinds.push_back(Kind::FromCentreCell);
-    if (t.kind == Target::Kind::Card) {
+    if (t.kind == Hit::Kind::Card) {
         if (t.card.isAce())
             kinds.push_back(s.movedCards > 1 ? Kind::StackOntoAce : Kind::TwoOntoAce);
         else if (isFoundationSpot(to))

@@ -27,14 +27,12 @@ TEST(SolverReplay, TheMovesFoundWinThroughTheClickHandlersAlone)
             const Move& m = r.moves[k];
             const std::string where = "seed " + std::to_string(seed) + ", move " + std::to_string(k + 1);
             // A player (or a test driving the window) can click both.
-            ASSERT_TRUE(pointReaching(table, cardHit(m.first))) << where;
-            ASSERT_TRUE(pointReaching(
-                table, m.second.kind == Target::Kind::Card ? cardHit(m.second.card) : placeHit(m.second.place)))
-                << where;
+            ASSERT_TRUE(pointReaching(table, Hit::onCard(m.first))) << where;
+            ASSERT_TRUE(pointReaching(table, m.second)) << where;
 
             ASSERT_EQ(onCardClick(table, m.first), Outcome{}) << where;
             ASSERT_EQ(table.selState, 2) << where;
-            const Outcome second = m.second.kind == Target::Kind::Card ? onCardClick(table, m.second.card)
+            const Outcome second = m.second.kind == Hit::Kind::Card ? onCardClick(table, m.second.card)
                                                                        : onPlaceClick(table, m.second.place);
             ASSERT_TRUE(second.moved) << where;
             ASSERT_EQ(second.notice, Notice::None) << where;
