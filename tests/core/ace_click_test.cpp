@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "play/ace_click.h"
 #include "play/card_click.h"
 #include "table/deal.h"
@@ -27,7 +28,7 @@ struct NothingSelectedCase {
     bool dealt;
 };
 
-void PrintTo(const NothingSelectedCase& c, std::ostream* os) { *os << c.name; }
+using ravo::testing::PrintTo;
 
 class AceClickWithNothingSelected : public ::testing::TestWithParam<NothingSelectedCase> {};
 
@@ -69,8 +70,6 @@ struct RefusedByTheAceCase {
     int aceRow;
     bool keepsTheSelection;
 };
-
-void PrintTo(const RefusedByTheAceCase& c, std::ostream* os) { *os << c.name; }
 
 class AceClickRefused : public ::testing::TestWithParam<RefusedByTheAceCase> {};
 
@@ -115,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                             {4, 5}, 4, false},
         RefusedByTheAceCase{"TheThreeOfItsSuitOnTopOfTheTwo", {{{1, 2}, 4920, 360}, {{1, 3}, 9720, 120}}, {1, 3},
                             1, false}),
-    [](const ::testing::TestParamInfo<RefusedByTheAceCase>& info) { return std::string(info.param.name); });
+    ravo::testing::CaseName());
 
 // A 2 lying alone goes onto its ace; the ace shows as a strip above it.
 struct LoneTwoCase {
@@ -124,8 +123,6 @@ struct LoneTwoCase {
     int left;
     int top;
 };
-
-void PrintTo(const LoneTwoCase& c, std::ostream* os) { *os << c.name; }
 
 class LoneTwoOntoItsAce : public ::testing::TestWithParam<LoneTwoCase> {};
 

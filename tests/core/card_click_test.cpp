@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "play/card_click.h"
 #include "table_fixture.h"
 
@@ -17,7 +18,7 @@ struct SelectionCase {
     Notice notice;
 };
 
-void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
+using ravo::testing::PrintTo;
 
 class Selection : public ::testing::TestWithParam<SelectionCase> {};
 
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Notice::WrongStep},
         SelectionCase{"CentreCellCardCovered", {{{1, 7}, 4920, 6360}, {{1, 8}, 4920, 6600}}, {1, 7}, false,
                       Notice::WrongStep}),
-    [](const ::testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
+    ravo::testing::CaseName());
 
 TEST(CardClick, BeforeTheFirstDealEveryNonAceCardAsksForANewGame)
 {
@@ -112,8 +113,6 @@ struct DestinationCase {
     int landLeft;
     int landTop;
 };
-
-void PrintTo(const DestinationCase& c, std::ostream* os) { *os << c.name; }
 
 class Destination : public ::testing::TestWithParam<DestinationCase> {};
 
@@ -175,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         DestinationCase{"StripOfACoveredBaseCard",
                         {{{1, 5}, 120, 120}, {{1, 4}, 9720, 1680}, {{1, 3}, 9720, 1920}}, {1, 5}, {1, 4}, false,
                         0, 0}),
-    [](const ::testing::TestParamInfo<DestinationCase>& info) { return std::string(info.param.name); });
+    ravo::testing::CaseName());
 
 TEST(RunMove, TheWholeStackGoesAndItsBaseEndsInFront)
 {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "play/card_click.h"
 #include "play/checks.h"
 #include "rule_table.h"
@@ -25,7 +26,7 @@ struct CheckCase {
     int answer;
 };
 
-void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+using ravo::testing::PrintTo;
 
 class MoveCheck : public ::testing::TestWithParam<CheckCase> {};
 
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Aces are never looked at, even moved where a card would block.
         CheckCase{"AnAceFurtherOutIsNotLookedAt", prov1, {{kS, 2040, 1680}, {{2, 1}, 1080, 1680}}, kS, {}, 0},
         CheckCase{"AnAceOnItIsNotLookedAt", prov1, {{kS, 2040, 1680}, {{3, 1}, 2040, 1920}}, kS, {}, 0}),
-    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+    ravo::testing::CaseName());
 
 const CardId kCentre{1, 7};
 
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{kCentre, 4920, 6360}, {{2, 7}, 1080, 6360}, {{3, 1}, 8760, 6360}}, kCentre, {}, 0},
         CheckCase{"AnAceOnTheLeftIsNotLookedAt", prov7,
                   {{kCentre, 4920, 6360}, {{2, 1}, 1080, 6360}, {{3, 7}, 8760, 6360}}, kCentre, {}, 0}),
-    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+    ravo::testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     prov10, MoveCheck,
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{kS, 120, 120}, {kT, 4920, 6360}, {{1, 7}, 4920, 6600}}, kS, kT, 1},
         CheckCase{"AnAceOnItIsNotLookedAt", prov10, {{{1, 9}, 120, 120}, {{1, 8}, 9720, 120}, {{3, 1}, 120, 360}},
                   {1, 8}, {1, 9}, 0}),
-    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+    ravo::testing::CaseName());
 
 // Ranks only: where the cards lie does not matter.
 INSTANTIATE_TEST_SUITE_P(
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"TwoOntoKingDoesNotWrap", prov4, {}, {4, 2}, {4, 13}, 1},
                       CheckCase{"KingOntoTwoDoesNotWrap", prov4, {}, {4, 13}, {4, 2}, 1},
                       CheckCase{"SameRank", prov4, {}, {1, 6}, {2, 6}, 1}),
-    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+    ravo::testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     prov2, MoveCheck,
@@ -177,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         CheckCase{"TheAceBesideALeftHalfCardDoesNotCount", prov2, {{kS, 120, 120}, {kT, 3960, 1680}}, kS, kT,
                   0}),
-    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+    ravo::testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     prov5, MoveCheck,
@@ -196,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"FromTheCentreCellOntoTheBottomRowTop", prov5, {{kS, 4920, 6360}, {kT, 2040, 6360}}, kS, kT,
                   0},
         CheckCase{"BetweenUpperRows", prov5, {{kS, 120, 4800}, {kT, 9720, 4800}}, kS, kT, 0}),
-    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+    ravo::testing::CaseName());
 
 struct LandingCase {
     int destinationTop;
@@ -243,8 +244,6 @@ struct RefusalCase {
     CardId selected;
     CardId target;
 };
-
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusedDestination : public ::testing::TestWithParam<RefusalCase> {};
 
@@ -298,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{kS, 120, 120}, {{1, 7}, 6840, 6360}, {kT, 6840, 6600}, {{2, 9}, 8760, 6600}}, kS, kT},
         RefusalCase{"TheStackedRunOfAnotherSuit",
                     {{{3, 9}, 120, 1680}, {{3, 8}, 120, 1920}, {kT, 9720, 120}}, {3, 8}, kT}),
-    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+    ravo::testing::CaseName());
 
 class DestinationFields : public ::testing::Test {
 protected:

@@ -8,12 +8,14 @@
 #include <sstream>
 #include <string>
 
+#include "case_name.h"
 #include "storage/data_files.h"
 
 namespace ravo {
 namespace {
 
 namespace fs = std::filesystem;
+using ravo::testing::PrintTo;
 
 std::optional<std::string> bytesOf(const fs::path& path)
 {
@@ -112,6 +114,7 @@ TEST_F(Save1, HoldsExactlyOneLineTheLastDealReplacingTheOneBefore)
 }
 
 struct UnloadCase {
+    const char* name;
     bool english;
     const char* ini;
 };
@@ -139,10 +142,8 @@ TEST_P(Unload, StoresTheLanguageRemovesTheScratchFilesAndKeepsSaveTxt)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, Unload,
-                         ::testing::Values(UnloadCase{true, "1\r\n"}, UnloadCase{false, "2\r\n"}),
-                         [](const ::testing::TestParamInfo<UnloadCase>& info) {
-                             return std::string(info.param.english ? "English" : "Russian");
-                         });
+                         ::testing::Values(UnloadCase{"English", true, "1\r\n"}, UnloadCase{"Russian", false, "2\r\n"}),
+                         ravo::testing::CaseName());
 
 using LanguageSwitch = DataFilesDir;
 
@@ -164,8 +165,6 @@ struct IniCase {
     const char* firstLine;  // nullptr: no line can be read
     bool english;
 };
-
-void PrintTo(const IniCase& c, std::ostream* os) { *os << c.name; }
 
 class IniTxt : public DataFilesDir, public ::testing::WithParamInterface<IniCase> {};
 
@@ -193,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IniCase{"LeadingBlank", " 1\r\n", " 1", false}, IniCase{"Eleven", "11\r\n", "11", false},
                       IniCase{"OneOnTheSecondLine", "2\r\n1\r\n", "2", false},
                       IniCase{"Missing", nullptr, nullptr, false}),
-    [](const ::testing::TestParamInfo<IniCase>& info) { return std::string(info.param.name); });
+    ravo::testing::CaseName());
 
 using LoadTxt = DataFilesDir;
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "play/card_click.h"
 #include "play/place_click.h"
 #include "table/deal.h"
@@ -52,7 +53,7 @@ struct SingleCardCase {
     int cellTop;
 };
 
-void PrintTo(const SingleCardCase& c, std::ostream* os) { *os << c.name; }
+using ravo::testing::PrintTo;
 
 class SingleCardIntoACell : public ::testing::TestWithParam<SingleCardCase> {};
 
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SingleCardCase{"Image10FromTheBottomRow", 10, {3, 7}, 8760, 6360, 3960, 6360},
                       SingleCardCase{"Image11FromTheCentreCell", 11, {3, 7}, 4920, 6360, 5880, 6360},
                       SingleCardCase{"Image9", 9, {1, 11}, 9720, 3240, 4920, 6360}),
-    [](const ::testing::TestParamInfo<SingleCardCase>& info) { return std::string(info.param.name); });
+    ravo::testing::CaseName());
 
 // A stack of one suit from its base card at a row top to its front card at
 // the stacked top; moved into a free cell it lands reversed.
@@ -103,8 +104,6 @@ struct StackCase {
     int cellLeft;
     int cellTop;
 };
-
-void PrintTo(const StackCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<Placed> stackOf(int suit, int baseRank, int frontRank, int left, int gridRow)
 {
@@ -160,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StackCase{"TwoCardsInTheBottomRowIntoImage11", 3, 7, 6, 1080, 5, 11, 5880, 6360},
                       StackCase{"BottomRowStackRightHalfIntoImage10", 4, 10, 12, 8760, 5, 10, 3960, 6360},
                       StackCase{"OutOfAFreeCellIntoAnother", 4, 3, 8, 3960, 4, 2, 5880, 120}),
-    [](const ::testing::TestParamInfo<StackCase>& info) { return std::string(info.param.name); });
+    ravo::testing::CaseName());
 
 // Image10 and Image11 take only cards of the bottom row.
 struct UpperRowCase {
@@ -169,8 +168,6 @@ struct UpperRowCase {
     CardId selected;
     int bottomCell;
 };
-
-void PrintTo(const UpperRowCase& c, std::ostream* os) { *os << c.name; }
 
 class UpperRowCardIntoABottomCell : public ::testing::TestWithParam<UpperRowCase> {};
 
@@ -201,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UpperRowCase{"FourthRowIntoImage10", {{{2, 6}, 8760, 4800}}, {2, 6}, 10},
                       UpperRowCase{"FourthRowStackIntoImage11",
                                    {{{2, 7}, 120, 4800}, {{2, 6}, 120, 5040}}, {2, 6}, 11}),
-    [](const ::testing::TestParamInfo<UpperRowCase>& info) { return std::string(info.param.name); });
+    ravo::testing::CaseName());
 
 TEST(CentreCell, TakesTheFrontCardOfAStackAlone)
 {

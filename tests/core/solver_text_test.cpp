@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "solver/deal_input.h"
 #include "solver/move_text.h"
 #include "table_fixture.h"
@@ -9,6 +10,7 @@ namespace {
 
 using ravo::testing::Placed;
 using ravo::testing::tableWith;
+using ravo::testing::PrintTo;
 
 const std::string kDeal =
     " 7, 22, 2, 17, 44, 23, 4, 28, 31, 5, 27, 38, 11, 21, 12, 15, 39, 13, 14, 36, 16, 6, 34, 32, 19, 26, 20, 10,"
@@ -76,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ProblemCase{"Zero", withPiece(3, "0"), DealTextError::OutOfRange, 48, 3, "0"},
                       ProblemCase{"FortyNine", withPiece(17, "49"), DealTextError::OutOfRange, 48, 17, "49"},
                       ProblemCase{"Twice", withPiece(20, "7"), DealTextError::Repeated, 48, 20, "7"}),
-    [](const ::testing::TestParamInfo<ProblemCase>& info) { return std::string(info.param.name); });
+    ravo::testing::CaseName());
 
 struct WordsCase {
     const char* name;
@@ -148,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{1, 10}, Hit::onPlace(9)},
                                 "10 of hearts to the centre cell",
                                 "10 червей в центральную ячейку"}),
-    [](const ::testing::TestParamInfo<WordsCase>& info) { return std::string(info.param.name); });
+    ravo::testing::CaseName());
 
 TEST(SolverText, RussianCountsTakeTheirNounForm)
 {
