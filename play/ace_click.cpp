@@ -11,11 +11,11 @@ Outcome perexod2(TableModel& m, int r, int rr)
 {
     m.tgtRow = static_cast<std::int16_t>(r);
     m.tgtCol = static_cast<std::int16_t>(rr);
-    if (m.selState == 1) return {Notice::NoSelect, false, false};
+    if (m.selState == kNothingSelected) return {Notice::NoSelect, false, false};
     if (m.selRow != m.tgtRow) return kWrongStep;
-    if (m.selCol != rank::Two) {
+    if (m.selected().rank() != Rank::Two) {
         m.framed[m.selCard] = false;
-        m.selState = 1;
+        m.selState = kNothingSelected;
         return {};
     }
 
@@ -28,7 +28,7 @@ Outcome perexod2(TableModel& m, int r, int rr)
     } else {
         m.moveCardInPlay(two, geo::kAceColumnLeft, top);
     }
-    m.selState = 1;
+    m.selState = kNothingSelected;
     // A whole stack from the king down to the 2 can finish the game here.
     return Outcome{Notice::None, true, konec(m)};
 }

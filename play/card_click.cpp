@@ -26,7 +26,7 @@ Outcome selectCard(TableModel& m, int r, int rr)
     if (top == geo::kCentreCellTop && left == geo::kCentreCellLeft && prov7(m) == 1) return kWrongStep;
 
     m.framed[s] = true;
-    m.selState = 2;
+    m.selState = kCardSelected;
     return {};
 }
 
@@ -48,11 +48,11 @@ Outcome chooseDestination(TableModel& m, int r, int rr)
     m.tgtCard = m.clickCard;
     if (m.tgtCard == m.selCard) {
         m.framed[m.selCard] = false;
-        m.selState = 1;
+        m.selState = kNothingSelected;
         return {};
     }
     if (!m.framed[m.selCard]) {
-        m.selState = 1;
+        m.selState = kNothingSelected;
         return kWrongStep;
     }
     m.tgtRow = static_cast<std::int16_t>(r);
@@ -64,7 +64,7 @@ Outcome chooseDestination(TableModel& m, int r, int rr)
     if (prov5(m) == 1) return kWrongStep;
 
     moveOntoTarget(m);
-    m.selState = 1;
+    m.selState = kNothingSelected;
     return Outcome{Notice::None, true, konec(m)};
 }
 
@@ -72,15 +72,15 @@ Outcome chooseDestination(TableModel& m, int r, int rr)
 
 Outcome perexod1(TableModel& m, int r, int rr)
 {
-    if (m.gameState == 1) return {Notice::NewGameFirst, false, false};
-    if (m.selState == 1) return selectCard(m, r, rr);
+    if (m.gameState == kNoDealYet) return {Notice::NewGameFirst, false, false};
+    if (m.selState == kNothingSelected) return selectCard(m, r, rr);
     return chooseDestination(m, r, rr);
 }
 
 Outcome onCardClick(TableModel& m, CardId card)
 {
     if (card.isAce()) {
-        m.clickCol = rank::Ace;
+        m.clickCol = number(Rank::Ace);
         return perexod2(m, card.row, m.clickCol);
     }
     m.clickCard = card;

@@ -6,7 +6,7 @@ bool konec(TableModel& m)
 {
     int sum = 0;
     for (int i = 1; i <= kSuitCount; ++i) {
-        const CardId king{i, rank::King};
+        const CardId king = CardId::of(i, Rank::King);
         const bool home = m.top(king) < geo::kBottomRowTop && m.left(king) == geo::kAceColumnLeft;
         m.kingOut[static_cast<std::size_t>(i - 1)] = home ? 0 : 1;
         sum += m.kingOut[static_cast<std::size_t>(i - 1)];

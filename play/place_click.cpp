@@ -12,7 +12,7 @@ constexpr int kBottomRowBound = 6300;
 
 Outcome intoFreeCell(TableModel& m, const Place& cell)
 {
-    if (m.selState == 1) return kWrongStep;
+    if (m.selState == kNothingSelected) return kWrongStep;
     const CardId front = m.selected();
     if (cell.kind == PlaceKind::BottomFreeCell && m.top(front) < kBottomRowBound) return kWrongStep;
 
@@ -25,15 +25,15 @@ Outcome intoFreeCell(TableModel& m, const Place& cell)
             m.moveCardInPlay(CardId{front.row, rank}, cell.left, top);
         }
     }
-    m.selState = 1;
+    m.selState = kNothingSelected;
     return Outcome{Notice::None, true, false};
 }
 
 Outcome intoCentreCell(TableModel& m)
 {
-    if (m.selState == 1) return kWrongStep;
+    if (m.selState == kNothingSelected) return kWrongStep;
     m.moveCardInPlay(m.selected(), geo::kCentreCellLeft, geo::kCentreCellTop);
-    m.selState = 1;
+    m.selState = kNothingSelected;
     return Outcome{Notice::None, true, false};
 }
 }  // namespace

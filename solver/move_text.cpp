@@ -18,11 +18,11 @@ std::string rankWords(int col, TextLanguage language, Role role)
 {
     const bool ru = language == TextLanguage::Russian;
     const bool onto = role == Role::Destination;
-    switch (col) {
-    case rank::Ace: return ru ? (onto ? "туза" : "туз") : "ace";
-    case rank::Jack: return ru ? (onto ? "валета" : "валет") : "jack";
-    case rank::Queen: return ru ? (onto ? "даму" : "дама") : "queen";
-    case rank::King: return ru ? (onto ? "короля" : "король") : "king";
+    switch (static_cast<Rank>(col)) {
+    case Rank::Ace: return ru ? (onto ? "туза" : "туз") : "ace";
+    case Rank::Jack: return ru ? (onto ? "валета" : "валет") : "jack";
+    case Rank::Queen: return ru ? (onto ? "даму" : "дама") : "queen";
+    case Rank::King: return ru ? (onto ? "короля" : "король") : "king";
     default: return std::to_string(col);
     }
 }

@@ -44,7 +44,7 @@ Board boardOf(const Position& p)
     for (int i = 0; i < kCards; ++i) {
         const Spot s = p.spot[i];
         if (s == kOffTable || !spotStacked(s)) continue;
-        int baseRank = rank::Ace;
+        int baseRank = number(Rank::Ace);
         if (!isFoundationSpot(s)) {
             const CardIndex base = b.front[rowTopSpot(s)];
             baseRank = base == kNoCard ? 0 : rankOf(base);
@@ -178,15 +178,15 @@ void generateMoves(const Position& p, std::vector<Successor>& out, CellChoice ch
         const Run run = runOf(b, p, i);
 
         for (int rank : {card.col - 1, card.col + 1}) {
-            if (rank < rank::Two || rank > rank::King) continue;
+            if (rank < number(Rank::Two) || rank > number(Rank::King)) continue;
             const int target = indexOf(CardId{card.row, rank});
             if (!clickable(b, p, target) || !acceptsCard(b, p, from, target)) continue;
             const Spot onto = stackedSpot(p.spot[target]);
             emit(out, p, i, Hit::onCard(cardOf(target)), run, onto, onto);
         }
-        if (card.col == rank::Two) {
+        if (card.rank() == Rank::Two) {
             const Spot home = foundationSpot(card.row);
-            emit(out, p, i, Hit::onCard(CardId{card.row, rank::Ace}), run, home, home);
+            emit(out, p, i, Hit::onCard(CardId::of(card.row, Rank::Ace)), run, home, home);
         }
         bool upperCellTaken = false;
         for (std::size_t k = 0; k < openCount; ++k) {

@@ -7,7 +7,7 @@ namespace ravo::solver {
 Outcome playMove(TableModel& model, const Move& move)
 {
     onTableClick(model, Hit::onCard(move.first));
-    if (model.selState != 2) return Outcome{};
+    if (model.selState != kCardSelected) return Outcome{};
     return onTableClick(model, move.second);
 }
 

@@ -51,7 +51,7 @@ TableModel dealtTable(const CardGrid<std::int16_t>& deck)
 {
     TableModel m;
     start(m);
-    m.gameState = 2;
+    m.gameState = kDealMade;
     m.deck = deck;
     rasklzan(m);
     m.dealText = formatDealText(deck);

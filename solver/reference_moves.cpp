@@ -30,7 +30,7 @@ std::vector<Successor> referenceMoves(const TableModel& model)
         if (first.isAce()) continue;  // an ace click selects nothing
         TableModel selected = table;
         onTableClick(selected, Hit::onCard(first));
-        if (selected.selState != 2) continue;
+        if (selected.selState != kCardSelected) continue;
         for (CardId second : cards) {
             TableModel after = selected;
             if (onTableClick(after, Hit::onCard(second)).moved) keep(after, Move{first, Hit::onCard(second)});

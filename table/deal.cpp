@@ -21,7 +21,7 @@ void placeDeck(TableModel& model)
 
 void rasklad(TableModel& model, RandomSource& random)
 {
-    model.gameState = 2;
+    model.gameState = kDealMade;
     forEachDealtCard([&](CardId card) {
         model.deck[card] = 0;
         model.framed[card] = false;

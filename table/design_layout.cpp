@@ -6,8 +6,8 @@ namespace ravo {
 
 int designSlot(CardId card)
 {
-    if (card.col == rank::Queen) return 40 + card.row;
-    if (card.col == rank::King) return 44 + card.row;
+    if (card.rank() == Rank::Queen) return 40 + card.row;
+    if (card.rank() == Rank::King) return 44 + card.row;
     return 10 * (card.row - 1) + card.col - 1;
 }
 
@@ -25,8 +25,8 @@ void start(TableModel& model)
         }
         model.bringToFront(card);
     });
-    model.gameState = 1;
-    model.selState = 1;
+    model.gameState = kNoDealYet;
+    model.selState = kNothingSelected;
 }
 
 }  // namespace ravo

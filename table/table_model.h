@@ -10,6 +10,13 @@
 
 namespace ravo {
 
+// selState: whether a card waits for its destination.
+inline constexpr std::int16_t kNothingSelected = 1;
+inline constexpr std::int16_t kCardSelected = 2;
+// gameState: whether a deal has been made since the window opened; never goes back.
+inline constexpr int kNoDealYet = 1;
+inline constexpr int kDealMade = 2;
+
 // The whole state of one table: positions, stacking, frames, the deal and
 // the player's selection. The main window owns exactly one.
 struct TableModel {
@@ -24,7 +31,7 @@ struct TableModel {
     CardGrid<std::uint32_t> stacking;
     std::uint32_t frontmost = 0;
 
-    std::int16_t selState = 0;  // 1 nothing selected, 2 a card waits for its destination
+    std::int16_t selState = 0;  // kNothingSelected or kCardSelected
     std::int16_t selRow = 0;
     std::int16_t selCol = 0;
     CardId selCard;  // {0, 0} until the first selection
@@ -34,7 +41,7 @@ struct TableModel {
     std::int16_t tgtRow = 0;
     std::int16_t tgtCol = 0;
     Twips tgtLeft = 0;
-    int gameState = 0;  // 1 no deal yet, 2 a deal has been made
+    int gameState = 0;  // kNoDealYet or kDealMade
     std::string dealText;
     std::array<int, kSuitCount> kingOut{};
 

@@ -18,7 +18,7 @@ namespace {
 using testing::Placed;
 using testing::tableWith;
 
-CardId aceOf(int row) { return CardId{row, rank::Ace}; }
+CardId aceOf(int row) { return CardId::of(row, Rank::Ace); }
 
 
 // An ace click with nothing selected says so and only records the ace.
@@ -129,7 +129,7 @@ class LoneTwoOntoItsAce : public ::testing::TestWithParam<LoneTwoCase> {};
 TEST_P(LoneTwoOntoItsAce, StartsTheFoundationInFrontAndUnframed)
 {
     const LoneTwoCase& c = GetParam();
-    const CardId two{c.row, rank::Two};
+    const CardId two = CardId::of(c.row, Rank::Two);
     // Another card lies in front of the 2 until the move.
     TableModel m = tableWith({{two, c.left, c.top}, {{c.row % 4 + 1, 13}, 9720, 4800}});
     onCardClick(m, two);

@@ -105,8 +105,8 @@ TEST(SolverSearch, EdgePositions)
     // The king of clubs on the centre-cell card (under it the queen): the
     // clubs can never be completed, whatever else can still move.
     Position stuck = home;
-    stuck.spot[indexOf({4, rank::Queen})] = kCentreSpot;
-    stuck.spot[indexOf({4, rank::King})] = kOnCentreSpot;
+    stuck.spot[indexOf(CardId::of(Suit::Clubs, Rank::Queen))] = kCentreSpot;
+    stuck.spot[indexOf(CardId::of(Suit::Clubs, Rank::King))] = kOnCentreSpot;
     EXPECT_EQ(solve(stuck, testing::kTestLimits).verdict, Verdict::Lost);
 }
 

@@ -18,8 +18,8 @@ CardGrid<std::int16_t> suitBySuitDeck()
     for (int r = 1; r <= 4; ++r) {
         for (int c = 2; c <= 6; ++c) deck(r, c) = static_cast<std::int16_t>(10 * (r - 1) + (c - 1));
         for (int c = 7; c <= 11; ++c) deck(r, c) = static_cast<std::int16_t>(10 * (r - 1) + 10 - (c - 7));
-        deck(r, rank::Queen) = static_cast<std::int16_t>(40 + r);
-        deck(r, rank::King) = static_cast<std::int16_t>(49 - r);
+        deck[CardId::of(r, Rank::Queen)] = static_cast<std::int16_t>(40 + r);
+        deck[CardId::of(r, Rank::King)] = static_cast<std::int16_t>(49 - r);
     }
     return deck;
 }
