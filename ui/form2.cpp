@@ -41,6 +41,7 @@ Form2::Form2(Dialogs& dialogs, RandomSource& random, std::filesystem::path direc
     if (iniSaysEnglish(files_.readIniLine())) applyLanguage(Language::English, captionsFor(Language::English));
     storageOk_ = files_.openAtStartup();
     start(model_);
+    table_->tableChanged();
 
     setFixedSize(sizeHint());
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -153,14 +154,14 @@ void Form2::newGame()
     ig2_->setEnabled(true);
     ig5_->setEnabled(true);
     rasklad(model_, random_);
-    table_->update();
+    table_->tableChanged();
     if (!files_.writeSave1(model_.dealText)) storageFailed();
 }
 
 void Form2::dealAnew()
 {
     rasklzan(model_);
-    table_->update();
+    table_->tableChanged();
 }
 
 void Form2::saveDeal()
@@ -187,6 +188,7 @@ void Form2::loadDeal()
         dialogs_.exec(dialog);
     }
     const LoadedDeal loaded = takeLoadedDeal(model_, files_.readLoadLine().value_or(std::string()));
+    table_->tableChanged();
     if (loaded.result == LoadedDealResult::Refused) {
         say(refusedDealText(loaded.error, language()));
         return;
@@ -195,7 +197,6 @@ void Form2::loadDeal()
         // A loaded deal is in play at once.
         ig2_->setEnabled(true);
         ig5_->setEnabled(true);
-        table_->update();
     }
 }
 
@@ -216,7 +217,7 @@ void Form2::cardTableClicked(const Hit& hit)
 {
     if (hit.kind == Hit::Kind::Nothing) return;
     const Outcome outcome = onTableClick(model_, hit);
-    table_->repaint();
+    table_->tableChanged();
     tell(outcome);
 }
 

@@ -1,9 +1,10 @@
 #include "ui/table_view.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <vector>
+#include <array>
 
 #include "table/places.h"
 
@@ -14,50 +15,97 @@ constexpr int kPx = geo::kTwipsPerPixel;
 const QColor kTable(0, 96, 0);
 const QColor kSlotFrame(160, 200, 160);
 const QColor kSelectionFrame(255, 215, 0);
-
-QRect cardRect(int leftTwips, int topTwips)
-{
-    return QRect(leftTwips / kPx, topTwips / kPx, geo::kCardWidth / kPx, geo::kCardHeight / kPx);
-}
 }  // namespace
 
-TableView::TableView(const TableModel& model, QWidget* parent) : QWidget(parent), model_(model)
+TableView::TableView(const TableModel& model, QWidget* parent) : QWidget(parent), model_(model), laid_(layOut())
 {
     setObjectName("table");
     setFixedSize(geo::kClientWidth / kPx, geo::kClientHeight / kPx);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QRect TableView::cardRect(int leftTwips, int topTwips)
+{
+    return QRect(leftTwips / kPx, topTwips / kPx, geo::kCardWidth / kPx, geo::kCardHeight / kPx);
+}
+
 QPoint TableView::pixelOf(int leftTwips, int topTwips) { return cardRect(leftTwips, topTwips).center(); }
 
-void TableView::paintEvent(QPaintEvent*)
+CardGrid<TableView::LaidCard> TableView::layOut() const
+{
+    CardGrid<LaidCard> cards;
+    forEachCard([&](CardId card) {
+        cards[card] = LaidCard{cardRect(model_.left(card), model_.top(card)), model_.stacking[card],
+                               model_.framed[card]};
+    });
+    return cards;
+}
+
+QRegion TableView::tableChanged()
+{
+    const CardGrid<LaidCard> now = layOut();
+    QRegion changed;
+    // A card brought forward without moving still changes what covers what.
+    forEachCard([&](CardId card) {
+        if (now[card] == laid_[card]) return;
+        changed += laid_[card].rect;
+        changed += now[card].rect;
+    });
+    laid_ = now;
+    if (!changed.isEmpty()) update(changed);
+    return changed;
+}
+
+void TableView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    const QRegion& exposed = event->region();
+    paintFelt(painter, exposed);
+    paintCards(painter, exposed);
+    paintOverlays(painter, exposed);
+}
+
+void TableView::paintFelt(QPainter& painter, const QRegion& exposed)
+{
     const qreal dpr = devicePixelRatioF();
-    painter.fillRect(rect(), kTable);
+    for (const QRect& r : exposed) painter.fillRect(r, kTable);
 
     painter.setPen(QPen(kSlotFrame, 1));
-    for (const SlotFrame& frame : slotFrames()) painter.drawRect(cardRect(frame.left, frame.top).adjusted(0, 0, -1, -1));
-
-    for (const Place& place : places()) {
-        const QPixmap picture = place.kind == PlaceKind::CentreCell ? pictures_.centreCell(dpr) : pictures_.freeCell(dpr);
-        painter.drawPixmap(cardRect(place.left, place.top).topLeft(), picture);
+    for (const SlotFrame& frame : slotFrames()) {
+        const QRect r = cardRect(frame.left, frame.top);
+        if (exposed.intersects(r)) painter.drawRect(r.adjusted(0, 0, -1, -1));
     }
-
-    std::vector<CardId> cards;
-    forEachCard([&](CardId card) { cards.push_back(card); });
-    std::sort(cards.begin(), cards.end(),
-              [&](CardId a, CardId b) { return model_.stacking[a] < model_.stacking[b]; });
-    for (CardId card : cards) {
-        const QRect r = cardRect(model_.left(card), model_.top(card));
-        painter.drawPixmap(r.topLeft(), pictures_.card(card, dpr));
-        if (model_.framed[card]) {
-            painter.setPen(QPen(kSelectionFrame, 2));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
-        }
+    for (const Place& place : places()) {
+        const QRect r = cardRect(place.left, place.top);
+        if (!exposed.intersects(r)) continue;
+        painter.drawPixmap(r.topLeft(),
+                           place.kind == PlaceKind::CentreCell ? pictures_.centreCell(dpr) : pictures_.freeCell(dpr));
     }
 }
+
+void TableView::paintCards(QPainter& painter, const QRegion& exposed)
+{
+    const qreal dpr = devicePixelRatioF();
+    std::array<CardId, kSuitCount * kRankCount> cards;
+    std::size_t count = 0;
+    forEachCard([&](CardId card) {
+        if (exposed.intersects(cardRect(model_.left(card), model_.top(card)))) cards[count++] = card;
+    });
+    std::sort(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(count),
+              [&](CardId a, CardId b) { return model_.stacking[a] < model_.stacking[b]; });
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(kSelectionFrame, 2));
+    for (std::size_t k = 0; k < count; ++k) {
+        const CardId card = cards[k];
+        const QRect r = cardRect(model_.left(card), model_.top(card));
+        painter.drawPixmap(r.topLeft(), pictures_.card(card, dpr));
+        if (model_.framed[card]) painter.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
+    }
+}
+
+// Marks that lie over the cards go here, each within the rectangles it
+// invalidated itself.
+void TableView::paintOverlays(QPainter&, const QRegion&) {}
 
 void TableView::mousePressEvent(QMouseEvent* event)
 {

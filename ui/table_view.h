@@ -1,17 +1,28 @@
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 
+#include "table/card_grid.h"
 #include "table/hit_test.h"
 #include "table/table_model.h"
 #include "ui/card_pictures.h"
+
+class QPainter;
 
 namespace ravo {
 
 // The dark-green table: slot frames, place images and the 52 cards, drawn
 // from the model in stacking order. A click is turned into twips and handed
 // on with what the model says lies there.
+//
+// The view remembers how it last laid each card out; whoever changes the
+// model calls tableChanged(), and only the rectangles that differ are
+// repainted. Overlays (marks, rings, a card in the hand) invalidate their own
+// rectangles with update(QRect) and are drawn by paintOverlays(), after the
+// cards.
 class TableView : public QWidget {
     Q_OBJECT
 public:
@@ -19,6 +30,13 @@ public:
 
     std::function<void(const Hit&)> onClick;
 
+    // Compares the model with what was last laid out and schedules a repaint
+    // of exactly the changed rectangles; returns them (empty when the model
+    // shows nothing new).
+    QRegion tableChanged();
+
+    // Where a card at these twips is drawn, in the view's pixels.
+    static QRect cardRect(int leftTwips, int topTwips);
     // Centre, in pixels, of a card or place image: where a player clicks it.
     static QPoint pixelOf(int leftTwips, int topTwips);
 
@@ -27,7 +45,20 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    struct LaidCard {
+        QRect rect;
+        std::uint32_t stacking = 0;
+        bool framed = false;
+        friend bool operator==(const LaidCard&, const LaidCard&) = default;
+    };
+    CardGrid<LaidCard> layOut() const;
+
+    void paintFelt(QPainter& painter, const QRegion& exposed);
+    void paintCards(QPainter& painter, const QRegion& exposed);
+    void paintOverlays(QPainter& painter, const QRegion& exposed);
+
     const TableModel& model_;
+    CardGrid<LaidCard> laid_;
     CardPictures pictures_;
 };
 

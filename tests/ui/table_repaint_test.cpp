@@ -1,0 +1,190 @@
+// What a click repaints: only the rectangles of the cards it changed, and the
+// table built up from such partial repaints looks as a full repaint draws it.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "form2_fixture.h"
+
+using namespace ravo;
+using namespace ravo::testing;
+
+namespace {
+
+// Every region the table is asked to paint, as Qt hands it over.
+class PaintLog : public QObject {
+public:
+    QRegion painted;
+    int events = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+            ++events;
+        }
+        return false;
+    }
+    void clear()
+    {
+        painted = QRegion();
+        events = 0;
+    }
+};
+
+// Lets every posted update reach the screen.
+void settle()
+{
+    for (int k = 0; k < 5; ++k) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+struct Step {
+    enum Kind { Card, Place } kind;
+    CardId card;
+    int place = 0;
+};
+Step card(int row, int col) { return {Step::Card, {row, col}, 0}; }
+Step place(int number) { return {Step::Place, {}, number}; }
+
+QRect drawnAt(const TableModel& model, CardId c) { return TableView::cardRect(model.left(c), model.top(c)); }
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(std::vector<Step>)
+Q_DECLARE_METATYPE(std::vector<CardId>)
+
+class TableRepaintTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Form2Harness> h;
+    PaintLog log;
+
+    void play(const Step& step)
+    {
+        if (step.kind == Step::Card)
+            h->clickCard(step.card);
+        else
+            h->clickPlace(step.place);
+    }
+
+    // The table as it is on the screen now, made of whatever was repainted.
+    QImage onScreen() const
+    {
+        TableView* table = h->window->table();
+        const QPoint at = table->mapTo(h->window.get(), QPoint(0, 0));
+        return h->window->screen()
+            ->grabWindow(h->window->winId(), at.x(), at.y(), table->width(), table->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    QImage fullRepaint() const { return h->window->table()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+private slots:
+    void init()
+    {
+        h = std::make_unique<Form2Harness>();
+        h->open();
+        h->window->action("ig4")->trigger();  // refusals are told: the box must not hide a repaint
+        h->deal();
+        settle();
+        h->window->table()->installEventFilter(&log);
+        log.clear();
+    }
+    void cleanup()
+    {
+        h->window->table()->removeEventFilter(&log);
+        h->quit();
+        h.reset();
+    }
+
+    // Each row: the clicks that lead up, the click under test, and the cards
+    // whose old and new rectangles it must repaint (none: nothing at all).
+    void aClickRepaintsExactlyWhatItChanged_data()
+    {
+        QTest::addColumn<std::vector<Step>>("before");
+        QTest::addColumn<Step>("click");
+        QTest::addColumn<std::vector<CardId>>("changed");
+        // Suit by suit: hearts 2 at slot 1, hearts 3 beside it at slot 2.
+        QTest::newRow("refused: not outermost") << std::vector<Step>{} << card(1, 3) << std::vector<CardId>{};
+        QTest::newRow("refused: an empty centre cell")
+            << std::vector<Step>{} << place(9) << std::vector<CardId>{};
+        QTest::newRow("refused: another suit's ace")
+            << std::vector<Step>{card(1, 2)} << card(2, 1) << std::vector<CardId>{};
+        QTest::newRow("select: the frame appears")
+            << std::vector<Step>{} << card(1, 2) << std::vector<CardId>{{1, 2}};
+        QTest::newRow("deselect: the frame goes")
+            << std::vector<Step>{card(1, 2)} << card(1, 2) << std::vector<CardId>{{1, 2}};
+        QTest::newRow("move onto its ace")
+            << std::vector<Step>{card(1, 2)} << card(1, 1) << std::vector<CardId>{{1, 2}};
+        QTest::newRow("move to the centre cell")
+            << std::vector<Step>{card(2, 2)} << place(9) << std::vector<CardId>{{2, 2}};
+        QTest::newRow("move onto the card below")
+            << std::vector<Step>{card(1, 2), card(1, 1), card(1, 3)} << card(1, 2) << std::vector<CardId>{{1, 3}};
+    }
+    void aClickRepaintsExactlyWhatItChanged()
+    {
+        QFETCH(std::vector<Step>, before);
+        QFETCH(Step, click);
+        QFETCH(std::vector<CardId>, changed);
+        for (const Step& step : before) play(step);
+        settle();
+        const TableModel was = h->window->model();
+        log.clear();
+
+        play(click);
+        settle();
+
+        QRegion expected;
+        for (CardId c : changed) expected += QRegion(drawnAt(was, c)) + drawnAt(h->window->model(), c);
+        QCOMPARE(log.painted, expected);
+        if (changed.empty()) QCOMPARE(log.events, 0);
+        QCOMPARE(onScreen(), fullRepaint());
+    }
+
+    // A whole game of partial repaints leaves what one full repaint draws.
+    void aWholeGameOfPartialRepaintsMatchesAFullOne()
+    {
+        for (int r = 1; r <= 4; ++r) {
+            h->clickCard({r, 2});
+            h->clickCard({r, 1});
+            for (int c = 3; c <= 13; ++c) {
+                h->clickCard({r, c});
+                settle();
+                h->clickCard({r, c - 1});
+                settle();
+                if (c % 4 == 0) QCOMPARE(onScreen(), fullRepaint());
+            }
+        }
+        QCOMPARE(h->dialogs.windows, (std::vector<QString>{"Form3"}));
+        QCOMPARE(onScreen(), fullRepaint());
+    }
+
+    // A new deal changes the whole table, and the screen follows it.
+    void aNewDealRepaintsEveryMovedCard()
+    {
+        h->clickCard({1, 2});
+        settle();
+        std::vector<int> reversed;
+        for (int s = 48; s >= 1; --s) reversed.push_back(s);
+        const TableModel was = h->window->model();
+        log.clear();
+        h->deal(reversed);
+        settle();
+        forEachDealtCard([&](CardId c) {
+            QVERIFY(log.painted.contains(drawnAt(was, c)));
+            QVERIFY(log.painted.contains(drawnAt(h->window->model(), c)));
+        });
+        QCOMPARE(onScreen(), fullRepaint());
+    }
+};
+
+QTEST_MAIN(TableRepaintTest)
+#include "table_repaint_test.moc"
