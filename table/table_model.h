@@ -60,6 +60,8 @@ struct TableModel {
     }
 
     CardId selected() const { return CardId{selRow, selCol}; }
+
+    friend bool operator==(const TableModel&, const TableModel&) = default;
 };
 
 }  // namespace ravo

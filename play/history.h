@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "play/outcome.h"
+#include "table/table_model.h"
+
+namespace ravo {
+
+// The tables of the current deal, from the dealt one to the latest move,
+// and how far back the player has stepped. Whole tables are kept, not
+// moves: a restored table is then exactly the one the player saw, stacking,
+// frames and all, whatever the rules did to get there.
+class History {
+public:
+    // A deal, a deal anew or a loaded layout: this table is the new start
+    // and nothing before it can be reached.
+    void begin(const TableModel& dealt);
+    // A move was made; whatever had been undone is gone. `won` says whether
+    // that move completed the game, so that a redo can say it again.
+    void record(const TableModel& afterMove, bool won);
+    void clear();
+
+    bool started() const { return !tables_.empty(); }
+    bool canUndo() const { return at_ > 0; }
+    bool canRedo() const { return at_ + 1 < tables_.size(); }
+
+    // Puts the table of one step back (or forward) into `model`, with no card
+    // selected; `moved` says whether there was a step to take, and a redo of
+    // the winning move says `won` as the move itself did.
+    Outcome undo(TableModel& model, std::size_t steps = 1);
+    Outcome redo(TableModel& model);
+
+    // Moves made since the deal that are not undone.
+    std::size_t movesMade() const { return started() ? at_ : 0; }
+    // The table after move `index` (0: as dealt), for index <= movesMade().
+    const TableModel& table(std::size_t index) const { return tables_[index].table; }
+
+private:
+    void restore(TableModel& model) const;
+
+    struct Entry {
+        TableModel table;
+        bool won = false;
+    };
+    std::vector<Entry> tables_;
+    std::size_t at_ = 0;
+};
+
+// Undo and redo end any selection, including one a new deal left without
+// its frame.
+void dropSelection(TableModel& model);
+
+}  // namespace ravo

@@ -1,0 +1,57 @@
+#include "solver/hint.h"
+
+#include <algorithm>
+
+#include "solver/play_move.h"
+
+namespace ravo::solver {
+
+bool solvable(const Position& p)
+{
+    return std::none_of(p.spot.begin(), p.spot.end(), [](Spot s) { return s == kOffTable; });
+}
+
+Hint findHint(const TableModel& table, const History& history, const Limits& limits)
+{
+    const Position now = positionOf(table);
+    if (!solvable(now)) return Hint{};
+    if (now.won()) return Hint{HintKind::Won, {}, 0, {}};
+    const SolveResult here = solve(now, limits);
+    if (here.verdict == Verdict::Undecided) return Hint{};
+    if (here.verdict == Verdict::Won) return Hint{HintKind::Move, here.moves.front(), 0, here.moves};
+
+    // A table that leads to a lost one in a move can still have another way
+    // out, so each one back is searched on its own.
+    const std::size_t made = history.movesMade();
+    for (std::size_t back = 1; back <= made; ++back) {
+        const Position earlier = positionOf(history.table(made - back));
+        if (!solvable(earlier)) return Hint{};
+        const SolveResult r = solve(earlier, limits);
+        if (r.verdict == Verdict::Undecided) return Hint{};
+        if (r.verdict == Verdict::Won) return Hint{HintKind::GoBack, {}, back, {}};
+    }
+    return Hint{HintKind::LostFromDeal, {}, 0, {}};
+}
+
+Hint HintGuide::next(const TableModel& table, const History& history)
+{
+    const Position now = positionOf(table);
+    for (std::size_t k = 0; k < before_.size(); ++k)
+        if (before_[k] == now) return Hint{HintKind::Move, line_[k], 0, {line_.begin() + static_cast<std::ptrdiff_t>(k), line_.end()}};
+
+    Hint hint = findHint(table, history, limits_);
+    line_.clear();
+    before_.clear();
+    if (hint.kind != HintKind::Move) return hint;
+    TableModel along = table;
+    dropSelection(along);
+    for (const Move& move : hint.line) {
+        before_.push_back(positionOf(along));
+        if (!playMove(along, move).moved) break;
+        line_.push_back(move);
+    }
+    before_.resize(line_.size());
+    return hint;
+}
+
+}  // namespace ravo::solver

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+#include "solver_fixture.h"
+
+#include "solver/background_verdict.h"
+
+namespace ravo::solver {
+namespace {
+
+struct Answers {
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::vector<std::pair<std::uint64_t, Verdict>> list;
+
+    bool waitFor(std::uint64_t generation)
+    {
+        std::unique_lock lock(mutex);
+        return arrived.wait_for(lock, std::chrono::seconds(20), [&] {
+            return !list.empty() && list.back().first == generation;
+        });
+    }
+};
+
+TEST(BackgroundVerdict, AnswersTheLatestQuestionAsTheSearchDoes)
+{
+    Answers answers;
+    BackgroundVerdict verdicts(
+        [&](std::uint64_t generation, Verdict verdict) {
+            {
+                const std::lock_guard lock(answers.mutex);
+                answers.list.emplace_back(generation, verdict);
+            }
+            answers.arrived.notify_all();
+        },
+        testing::kTestLimits);
+
+    std::vector<Verdict> truth;
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        const Position p = positionOfDeck(seededDeck(seed));
+        truth.push_back(solve(p, testing::kTestLimits).verdict);
+        verdicts.ask(seed, p);
+    }
+    ASSERT_TRUE(answers.waitFor(30));
+    const std::lock_guard lock(answers.mutex);
+    // Questions overtaken while waiting are skipped, never answered late.
+    for (std::size_t i = 1; i < answers.list.size(); ++i) EXPECT_LT(answers.list[i - 1].first, answers.list[i].first);
+    for (const auto& [generation, verdict] : answers.list) EXPECT_EQ(verdict, truth[generation - 1]);
+    EXPECT_NE(truth.back(), Verdict::Undecided);
+}
+
+TEST(BackgroundVerdict, ATableOffTheSpotsIsUndecidedAndStoppingWhileBusyReturns)
+{
+    Answers answers;
+    auto report = [&](std::uint64_t generation, Verdict verdict) {
+        {
+            const std::lock_guard lock(answers.mutex);
+            answers.list.emplace_back(generation, verdict);
+        }
+        answers.arrived.notify_all();
+    };
+    {
+        BackgroundVerdict verdicts(report, testing::kTestLimits);
+        Position off = positionOfDeck(seededDeck(2));
+        off.spot[0] = kOffTable;
+        verdicts.ask(1, off);
+        ASSERT_TRUE(answers.waitFor(1));
+        EXPECT_EQ(answers.list.back().second, Verdict::Undecided);
+        for (std::uint64_t seed = 2; seed < 10; ++seed) verdicts.ask(seed, positionOfDeck(seededDeck(seed)));
+    }
+    // The destructor waited for the search under way and took no new one.
+    const std::lock_guard lock(answers.mutex);
+    EXPECT_LE(answers.list.size(), 3u);
+}
+
+}  // namespace
+}  // namespace ravo::solver
