@@ -3,16 +3,15 @@
 #include <string>
 
 #include "solver/moves.h"
+#include "table/language.h"
 
 namespace ravo::solver {
-
-enum class TextLanguage { English, Russian };
 
 // How a move reads for the player: "7 of hearts onto 8 of hearts",
 // "2 of spades with its stack onto its ace", "king of clubs to the free cell
 // left of row 3", "5 of diamonds without its stack to the centre cell".
 // The position is the one before the move; it tells whether a stack goes along.
-std::string moveWords(const Move& move, const Position& before, TextLanguage language);
+std::string moveWords(const Move& move, const Position& before, Language language);
 
 // The Russian noun form that goes with a count: 1 ход, 2 хода, 5 ходов.
 std::string russianCount(long long n, const char* one, const char* few, const char* many);

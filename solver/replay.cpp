@@ -5,7 +5,7 @@
 namespace ravo::solver {
 
 std::vector<PlayedMove> replayMoves(const CardGrid<std::int16_t>& deck, const std::vector<Move>& moves,
-                                    TextLanguage language)
+                                    Language language)
 {
     TableModel table = dealtTable(deck);
     std::vector<PlayedMove> played;

@@ -22,6 +22,6 @@ struct PlayedMove {
 // Plays the moves from the deal through the click handlers. Stops after the
 // first move that is not accepted.
 std::vector<PlayedMove> replayMoves(const CardGrid<std::int16_t>& deck, const std::vector<Move>& moves,
-                                    TextLanguage language);
+                                    Language language);
 
 }  // namespace ravo::solver

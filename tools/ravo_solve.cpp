@@ -15,7 +15,6 @@
 namespace {
 
 using namespace ravo;
-using solver::TextLanguage;
 
 constexpr int kExitWon = 0;
 constexpr int kExitLost = 1;
@@ -101,7 +100,7 @@ const char* const kHelpRussian = R"(Вызов: ravo-solve [КЛЮЧИ] [РАС�
 )";
 
 struct Options {
-    TextLanguage language = TextLanguage::English;
+    Language language = Language::English;
     bool json = false;
     bool help = false;
     std::optional<std::string> source;  // DEAL, FILE or "-"
@@ -115,7 +114,7 @@ struct Options {
 struct BadInput {
     std::string english;
     std::string russian;
-    const std::string& in(TextLanguage language) const { return language == TextLanguage::Russian ? russian : english; }
+    const std::string& in(Language language) const { return language == Language::Russian ? russian : english; }
 };
 
 std::optional<std::uint64_t> wholeNumber(const std::string& text)
@@ -138,7 +137,7 @@ std::optional<BadInput> parseOptions(int argc, char** argv, Options& o)
     std::vector<std::string> args(argv + 1, argv + argc);
     // The language first, so that every later complaint speaks it.
     for (std::size_t k = 0; k + 1 < args.size(); ++k)
-        if (args[k] == "--lang" && args[k + 1] == "ru") o.language = TextLanguage::Russian;
+        if (args[k] == "--lang" && args[k + 1] == "ru") o.language = Language::Russian;
 
     for (std::size_t k = 0; k < args.size(); ++k) {
         const std::string& a = args[k];
@@ -235,7 +234,7 @@ DealSource findDeal(const Options& o)
         if (!lines)
             return {std::nullopt, BadInput{"Cannot read standard input.", "Не удаётся прочитать стандартный ввод."}};
         return dealFromLines(*lines, o.name,
-                             o.language == TextLanguage::Russian ? "стандартном вводе" : "standard input");
+                             o.language == Language::Russian ? "стандартном вводе" : "standard input");
     }
     if (o.source && o.source->find(',') != std::string::npos) {
         if (o.name)
@@ -304,7 +303,7 @@ int main(int argc, char** argv)
     Options o;
     if (const std::optional<BadInput> bad = parseOptions(argc, argv, o)) return refuse(o, *bad);
     if (o.help) {
-        std::cout << (o.language == TextLanguage::Russian ? kHelpRussian : kHelpEnglish);
+        std::cout << (o.language == Language::Russian ? kHelpRussian : kHelpEnglish);
         return kExitWon;
     }
 

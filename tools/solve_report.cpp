@@ -6,13 +6,12 @@
 
 namespace ravo::tools {
 
-using solver::TextLanguage;
 using solver::Verdict;
 
 namespace {
-std::string limitWords(const solver::Limits& limits, TextLanguage language)
+std::string limitWords(const solver::Limits& limits, Language language)
 {
-    const bool ru = language == TextLanguage::Russian;
+    const bool ru = language == Language::Russian;
     std::string text;
     if (limits.maxNodes != 0)
         text += ru ? solver::russianCount(static_cast<long long>(limits.maxNodes), "позиции", "позиций", "позиций")
@@ -41,9 +40,9 @@ const char* verdictName(Verdict verdict)
 }
 }  // namespace
 
-std::string durationWords(double seconds, TextLanguage language)
+std::string durationWords(double seconds, Language language)
 {
-    const bool ru = language == TextLanguage::Russian;
+    const bool ru = language == Language::Russian;
     char buffer[64];
     if (seconds < 1.0)
         std::snprintf(buffer, sizeof buffer, "%.3g %s", seconds * 1000.0, ru ? "мс" : "ms");
@@ -56,9 +55,9 @@ std::string durationWords(double seconds, TextLanguage language)
     return text;
 }
 
-void printText(std::ostream& out, const SolveReport& report, TextLanguage language)
+void printText(std::ostream& out, const SolveReport& report, Language language)
 {
-    const bool ru = language == TextLanguage::Russian;
+    const bool ru = language == Language::Russian;
     const solver::SolveResult& r = report.result;
     const auto nodes = static_cast<long long>(r.nodes);
     out << (ru ? "Расклад:" : "Deal:") << report.dealText << "\n";

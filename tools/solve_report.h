@@ -15,13 +15,13 @@ struct SolveReport {
     std::vector<solver::PlayedMove> moves;
 };
 
-void printText(std::ostream& out, const SolveReport& report, solver::TextLanguage language);
+void printText(std::ostream& out, const SolveReport& report, Language language);
 void printJson(std::ostream& out, const SolveReport& report);
 
 // A JSON string literal.
 std::string jsonString(const std::string& text);
 
 // "0.76 ms", "1.2 s"; Russian writes a decimal comma and its own units.
-std::string durationWords(double seconds, solver::TextLanguage language);
+std::string durationWords(double seconds, Language language);
 
 }  // namespace ravo::tools

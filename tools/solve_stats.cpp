@@ -9,7 +9,6 @@
 
 namespace ravo::tools {
 
-using solver::TextLanguage;
 
 StatsSummary runStats(const StatsRun& run)
 {
@@ -53,9 +52,9 @@ std::string share(int count, int of)
 }
 }  // namespace
 
-void printStatsText(std::ostream& out, const StatsRun& run, const StatsSummary& s, TextLanguage language)
+void printStatsText(std::ostream& out, const StatsRun& run, const StatsSummary& s, Language language)
 {
-    const bool ru = language == TextLanguage::Russian;
+    const bool ru = language == Language::Russian;
     auto time = [&](double seconds) { return durationWords(seconds, language); };
     if (ru) {
         out << "Расклады: " << run.deals << ", зёрна " << run.firstSeed << ".."

@@ -31,7 +31,7 @@ struct StatsSummary {
 
 StatsSummary runStats(const StatsRun& run);
 
-void printStatsText(std::ostream& out, const StatsRun& run, const StatsSummary& s, solver::TextLanguage language);
+void printStatsText(std::ostream& out, const StatsRun& run, const StatsSummary& s, Language language);
 void printStatsJson(std::ostream& out, const StatsRun& run, const StatsSummary& s);
 
 }  // namespace ravo::tools

@@ -1,87 +1,70 @@
 #include "ui/captions.h"
 
+#include "ui/texts.h"
+
 namespace ravo {
+
+namespace {
+
+MenuCaptions menuCaptions(Language language, TextId save, TextId howToPlay)
+{
+    auto t = [language](TextId id) { return uiText(id, language); };
+    return {
+        t(TextId::MenuGame),    t(TextId::MenuNewGame), t(TextId::MenuDealAnew), t(save),
+        t(TextId::MenuLoad),    t(TextId::MenuRussian), t(TextId::MenuEnglish),  t(TextId::MenuMessages),
+        t(TextId::MenuService), t(howToPlay),           t(TextId::MenuAbout),    t(TextId::MenuQuit),
+    };
+}
+
+}  // namespace
 
 const MenuCaptions& builtCaptions()
 {
-    static const MenuCaptions built{
-        "Игра",    "Новая игра", "Расклад заново",        "Запомнить расклад", "Загрузить расклад", "Русский",
-        "English", "Сообщения",  "Сервис", "Как играть?     F1", "О программе",      "Выход",
-    };
+    static const MenuCaptions built =
+        menuCaptions(Language::Russian, TextId::MenuSaveBuilt, TextId::MenuHowToPlayBuilt);
     return built;
 }
 
 const MenuCaptions& captionsFor(Language language)
 {
-    static const MenuCaptions russian{
-        "Игра",    "Новая игра", "Расклад заново", "Сохранить расклад", "Загрузить расклад", "Русский",
-        "English", "Сообщения",  "Сервис",         "Как играть?",       "О программе",       "Выход",
-    };
-    static const MenuCaptions english{
-        "Game",    "New game", "Discard anew", "Save discard", "Load discard", "Russian",
-        "English", "Messages", "Servis",       "How to play?", "About...",     "Quit",
-    };
+    static const MenuCaptions russian = menuCaptions(Language::Russian, TextId::MenuSave, TextId::MenuHowToPlay);
+    static const MenuCaptions english = menuCaptions(Language::English, TextId::MenuSave, TextId::MenuHowToPlay);
     return language == Language::English ? english : russian;
 }
 
-MessageTexts messrus()
+MessageTexts messagesFor(Language language)
 {
-    return {"Раво v2.0", "Выйти из программы ?", "Неправильний ход.", "Выберите пункт меню [Новая игра]",
-            "Эту карту нельзя выбрать."};
+    auto t = [language](TextId id) { return uiText(id, language); };
+    return {t(TextId::ProgramTitle), t(TextId::QuitQuestion), t(TextId::WrongStep), t(TextId::NewGameFirst),
+            t(TextId::NoSelect)};
 }
 
-MessageTexts messeng()
-{
-    return {"Ravo v2.0", "Quit ?", "Wrong step.", "Select the menu item [New game].",
-            "This card cannot be selected."};
-}
+MessageTexts messrus() { return messagesFor(Language::Russian); }
 
-QString mainTitle(Language language) { return language == Language::English ? "Ravo v2.0" : "Раво v2.0"; }
+MessageTexts messeng() { return messagesFor(Language::English); }
 
-QString storageProblemText(Language language)
-{
-    if (language == Language::English)
-        return "The current folder cannot be written: deals cannot be stored, and the language "
-               "choice will not be remembered. The game can still be played.";
-    return "В текущую папку нельзя записать файлы: расклады не будут сохраняться, а выбор языка "
-           "не запомнится. Играть можно как обычно.";
-}
+QString mainTitle(Language language) { return uiText(TextId::ProgramTitle, language); }
 
-}  // namespace ravo
-
-namespace ravo {
+QString storageProblemText(Language language) { return uiText(TextId::StorageProblem, language); }
 
 SaveTexts saveTexts(Language language)
 {
-    if (language == Language::English)
-        return {"Name", "Ravo v2.0", "ERROR: name", "Save OK",
-                "The deal could not be saved: save.txt cannot be written in the current folder."};
-    return {"Введите название расклада", "Раво v2.0", "Вы не ввели название расклада", "Расклад сохранен",
-            "Расклад не сохранен: в текущей папке нельзя записать файл save.txt."};
+    auto t = [language](TextId id) { return uiText(id, language); };
+    return {t(TextId::SavePrompt), t(TextId::ProgramTitle), t(TextId::SaveMissingName), t(TextId::SaveDone),
+            t(TextId::SaveCannotWrite)};
 }
 
 QString refusedDealText(DealTextError error, Language language)
 {
-    const bool en = language == Language::English;
-    QString why;
+    TextId why = TextId::RefusedWrongCount;
     switch (error) {
-    case DealTextError::WrongCount:
-        why = en ? "it does not hold 48 numbers" : "в нём не 48 чисел";
-        break;
-    case DealTextError::NotANumber:
-        why = en ? "it holds something other than numbers" : "в нём есть не только числа";
-        break;
-    case DealTextError::OutOfRange:
-        why = en ? "a number lies outside 1 to 48" : "в нём есть число вне пределов от 1 до 48";
-        break;
-    case DealTextError::Repeated:
-        why = en ? "a place is given to two cards" : "одно место отдано двум картам";
-        break;
-    case DealTextError::None:
-        break;
+    case DealTextError::WrongCount: why = TextId::RefusedWrongCount; break;
+    case DealTextError::NotANumber: why = TextId::RefusedNotANumber; break;
+    case DealTextError::OutOfRange: why = TextId::RefusedOutOfRange; break;
+    case DealTextError::Repeated: why = TextId::RefusedRepeated; break;
+    case DealTextError::None: return uiText(TextId::RefusedDeal, language, {""});
     }
-    return en ? "This layout cannot be laid out: " + why + ". The table stays as it was."
-              : "Этот расклад нельзя разложить: " + why + ". Карты остались на месте.";
+    return uiText(TextId::RefusedDeal, language, {textOf(why, language)});
 }
 
 }  // namespace ravo

@@ -8,6 +8,8 @@
 
 namespace ravo {
 
+// The main window's texts as its code uses them, taken from the catalogue.
+
 // Captions of the main window's menu items, by object name.
 struct MenuCaptions {
     QString igra, ig1, ig5, ig2, ig3, ig7, ig8, ig4, leg, leg1, leg3, vix;
@@ -22,21 +24,14 @@ const MenuCaptions& captionsFor(Language language);
 struct MessageTexts {
     QString msgTitle, msgQuit, msgWrongStep, msgNewGame, msgNoSelect;
 };
+MessageTexts messagesFor(Language language);
 MessageTexts messrus();
 MessageTexts messeng();
-inline MessageTexts messagesFor(Language language)
-{
-    return language == Language::English ? messeng() : messrus();
-}
 
 QString mainTitle(Language language);
 
 // Said once when the current directory will not take the game's files.
 QString storageProblemText(Language language);
-
-}  // namespace ravo
-
-namespace ravo {
 
 // The Save and Load commands' texts. Save speaks the language of ig7's check.
 struct SaveTexts {

@@ -99,8 +99,8 @@ TEST_P(MoveWords, ReadForThePlayer)
         m.cardTop[p.card] = static_cast<Twips>(p.top);
         m.bringToFront(p.card);
     }
-    EXPECT_EQ(moveWords(c.move, positionOf(m), TextLanguage::English), c.english);
-    EXPECT_EQ(moveWords(c.move, positionOf(m), TextLanguage::Russian), c.russian);
+    EXPECT_EQ(moveWords(c.move, positionOf(m), Language::English), c.english);
+    EXPECT_EQ(moveWords(c.move, positionOf(m), Language::Russian), c.russian);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,96 @@
+#include "ui/text_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
+#include <string>
+
+namespace ravo {
+namespace {
+
+// The placeholders a text takes, "%1" and the like, as a set.
+std::set<char> placeholders(std::string_view text)
+{
+    std::set<char> found;
+    for (std::size_t k = 0; k + 1 < text.size(); ++k)
+        if (text[k] == '%' && text[k + 1] >= '1' && text[k + 1] <= '9') found.insert(text[k + 1]);
+    return found;
+}
+
+TEST(TextCatalogue, EveryEntrySpeaksBothLanguages)
+{
+    for (const TextEntry& e : allTexts()) {
+        SCOPED_TRACE(e.english);
+        EXPECT_FALSE(e.russian.empty());
+        EXPECT_FALSE(e.english.empty());
+        // Marked alike only where one wording is meant for both.
+        EXPECT_EQ(e.russian == e.english, e.sameInBoth) << e.russian;
+        EXPECT_EQ(placeholders(e.russian), placeholders(e.english)) << e.russian;
+    }
+}
+
+TEST(TextCatalogue, GivesTheSideOfTheLanguageAsked)
+{
+    EXPECT_EQ(textOf(TextId::ProgramTitle, Language::Russian), "Раво v2.0");
+    EXPECT_EQ(textOf(TextId::ProgramTitle, Language::English), "Ravo v2.0");
+}
+
+TEST(TextCatalogue, FillsPlaceholdersInTurnAndLeavesOthersAlone)
+{
+    EXPECT_EQ(filled(TextId::ToLeftFreeCell, Language::English, {"3"}), "to the free cell left of row 3");
+    EXPECT_EQ(filled(TextId::CardOfSuit, Language::Russian, {"дама", "бубен"}), "дама бубен");
+    // A missing argument leaves its placeholder for the reader to notice.
+    EXPECT_EQ(filled(TextId::CardOfSuit, Language::English, {"7"}), "7 of %2");
+}
+
+struct CardCase {
+    int suit, rank;
+    GrammarCase grammarCase;
+    Numerals numerals;
+    const char* english;
+    const char* russian;
+};
+
+class CardNames : public ::testing::TestWithParam<CardCase> {};
+
+TEST_P(CardNames, NameTheCardInBothLanguages)
+{
+    const CardCase& c = GetParam();
+    EXPECT_EQ(cardName(c.suit, c.rank, c.grammarCase, Language::English, c.numerals), c.english);
+    EXPECT_EQ(cardName(c.suit, c.rank, c.grammarCase, Language::Russian, c.numerals), c.russian);
+}
+
+// "7 of hearts" in the accusative with words: "7OfHeartsAccusativeWords".
+std::string cardCaseName(const ::testing::TestParamInfo<CardCase>& info)
+{
+    static const char* const cases[] = {"Nominative", "Accusative", "Genitive"};
+    std::string name;
+    bool up = true;
+    for (const char ch : std::string(info.param.english)) {
+        if (ch == ' ') {
+            up = true;
+            continue;
+        }
+        name += up ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
+        up = false;
+    }
+    return name + cases[static_cast<int>(info.param.grammarCase)] +
+           (info.param.numerals == Numerals::Digits ? "Digits" : "Words");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CardNames,
+    ::testing::Values(CardCase{1, 7, GrammarCase::Nominative, Numerals::Words, "7 of hearts", "семёрка червей"},
+                      CardCase{1, 7, GrammarCase::Accusative, Numerals::Words, "7 of hearts", "семёрку червей"},
+                      CardCase{2, 5, GrammarCase::Genitive, Numerals::Words, "5 of spades", "пятёрки пик"},
+                      CardCase{2, 1, GrammarCase::Nominative, Numerals::Words, "ace of spades", "туз пик"},
+                      CardCase{3, 13, GrammarCase::Accusative, Numerals::Digits, "king of diamonds", "короля бубен"},
+                      CardCase{3, 12, GrammarCase::Accusative, Numerals::Words, "queen of diamonds", "даму бубен"},
+                      CardCase{4, 10, GrammarCase::Nominative, Numerals::Digits, "10 of clubs", "10 треф"},
+                      CardCase{4, 2, GrammarCase::Genitive, Numerals::Digits, "2 of clubs", "2 треф"},
+                      CardCase{4, 11, GrammarCase::Genitive, Numerals::Digits, "jack of clubs", "валета треф"}),
+    cardCaseName);
+
+}  // namespace
+}  // namespace ravo

@@ -1,0 +1,181 @@
+#include "ui/text_catalogue.h"
+
+#include <array>
+#include <cstddef>
+
+namespace ravo {
+
+namespace {
+
+using enum TextId;
+using enum Shown;
+
+constexpr std::size_t kCount = static_cast<std::size_t>(TextId::Count);
+
+constexpr std::array<TextEntry, kCount> kTexts{{
+    // main window: menus
+    {MenuGame, MenuBar, "Игра", "Game"},
+    {MenuNewGame, MenuItem, "Новая игра", "New game"},
+    {MenuDealAnew, MenuItem, "Расклад заново", "Discard anew"},
+    {MenuSaveBuilt, MenuItem, "Запомнить расклад", "Save discard"},
+    {MenuSave, MenuItem, "Сохранить расклад", "Save discard"},
+    {MenuLoad, MenuItem, "Загрузить расклад", "Load discard"},
+    {MenuRussian, MenuItem, "Русский", "Russian"},
+    // The English item keeps its own name in both languages.
+    {MenuEnglish, MenuItem, "English", "English", true},
+    {MenuMessages, MenuItem, "Сообщения", "Messages"},
+    {MenuService, MenuBar, "Сервис", "Servis"},
+    {MenuHowToPlayBuilt, MenuItem, "Как играть?     F1", "How to play?"},
+    {MenuHowToPlay, MenuItem, "Как играть?", "How to play?"},
+    {MenuAbout, MenuItem, "О программе", "About..."},
+    {MenuQuit, MenuBar, "Выход", "Quit"},
+
+    // main window: titles and messages
+    {ProgramTitle, WindowTitle, "Раво v2.0", "Ravo v2.0"},
+    {QuitQuestion, BoxText, "Выйти из программы ?", "Quit ?"},
+    {WrongStep, BoxText, "Неправильний ход.", "Wrong step."},
+    {NewGameFirst, BoxText, "Выберите пункт меню [Новая игра]", "Select the menu item [New game]."},
+    {NoSelect, BoxText, "Эту карту нельзя выбрать.", "This card cannot be selected."},
+    {StorageProblem, BoxText,
+     "В текущую папку нельзя записать файлы: расклады не будут сохраняться, а выбор языка "
+     "не запомнится. Играть можно как обычно.",
+     "The current folder cannot be written: deals cannot be stored, and the language "
+     "choice will not be remembered. The game can still be played."},
+
+    // main window: save and load
+    {SavePrompt, BoxText, "Введите название расклада", "Name"},
+    {SaveMissingName, BoxText, "Вы не ввели название расклада", "ERROR: name"},
+    {SaveDone, BoxText, "Расклад сохранен", "Save OK"},
+    {SaveCannotWrite, BoxText, "Расклад не сохранен: в текущей папке нельзя записать файл save.txt.",
+     "The deal could not be saved: save.txt cannot be written in the current folder."},
+    {RefusedDeal, BoxText, "Этот расклад нельзя разложить: %1. Карты остались на месте.",
+     "This layout cannot be laid out: %1. The table stays as it was."},
+    {RefusedWrongCount, Words, "в нём не 48 чисел", "it does not hold 48 numbers"},
+    {RefusedNotANumber, Words, "в нём есть не только числа", "it holds something other than numbers"},
+    {RefusedOutOfRange, Words, "в нём есть число вне пределов от 1 до 48", "a number lies outside 1 to 48"},
+    {RefusedRepeated, Words, "одно место отдано двум картам", "a place is given to two cards"},
+
+    // cards
+    {RankAce, Words, "туз", "ace"},
+    {RankTwo, Words, "двойка", "2"},
+    {RankThree, Words, "тройка", "3"},
+    {RankFour, Words, "четвёрка", "4"},
+    {RankFive, Words, "пятёрка", "5"},
+    {RankSix, Words, "шестёрка", "6"},
+    {RankSeven, Words, "семёрка", "7"},
+    {RankEight, Words, "восьмёрка", "8"},
+    {RankNine, Words, "девятка", "9"},
+    {RankTen, Words, "десятка", "10"},
+    {RankJack, Words, "валет", "jack"},
+    {RankQueen, Words, "дама", "queen"},
+    {RankKing, Words, "король", "king"},
+    {RankAceAccusative, Words, "туза", "ace"},
+    {RankTwoAccusative, Words, "двойку", "2"},
+    {RankThreeAccusative, Words, "тройку", "3"},
+    {RankFourAccusative, Words, "четвёрку", "4"},
+    {RankFiveAccusative, Words, "пятёрку", "5"},
+    {RankSixAccusative, Words, "шестёрку", "6"},
+    {RankSevenAccusative, Words, "семёрку", "7"},
+    {RankEightAccusative, Words, "восьмёрку", "8"},
+    {RankNineAccusative, Words, "девятку", "9"},
+    {RankTenAccusative, Words, "десятку", "10"},
+    {RankJackAccusative, Words, "валета", "jack"},
+    {RankQueenAccusative, Words, "даму", "queen"},
+    {RankKingAccusative, Words, "короля", "king"},
+    {RankAceGenitive, Words, "туза", "ace"},
+    {RankTwoGenitive, Words, "двойки", "2"},
+    {RankThreeGenitive, Words, "тройки", "3"},
+    {RankFourGenitive, Words, "четвёрки", "4"},
+    {RankFiveGenitive, Words, "пятёрки", "5"},
+    {RankSixGenitive, Words, "шестёрки", "6"},
+    {RankSevenGenitive, Words, "семёрки", "7"},
+    {RankEightGenitive, Words, "восьмёрки", "8"},
+    {RankNineGenitive, Words, "девятки", "9"},
+    {RankTenGenitive, Words, "десятки", "10"},
+    {RankJackGenitive, Words, "валета", "jack"},
+    {RankQueenGenitive, Words, "дамы", "queen"},
+    {RankKingGenitive, Words, "короля", "king"},
+    {SuitHearts, Words, "червей", "hearts"},
+    {SuitSpades, Words, "пик", "spades"},
+    {SuitDiamonds, Words, "бубен", "diamonds"},
+    {SuitClubs, Words, "треф", "clubs"},
+    {CardOfSuit, Words, "%1 %2", "%1 of %2"},
+
+    // move words
+    {MoveOnto, Words, "%1 %2", "%1 %2", true},
+    {MoveWithStack, Words, "%1 со своей стопкой", "%1 with its stack"},
+    {MoveWithoutStack, Words, "%1 без своей стопки", "%1 without its stack"},
+    {OntoCard, Words, "на %1", "onto %1"},
+    {OntoItsAce, Words, "на своего туза", "onto its ace"},
+    {ToCentreCell, Words, "в центральную ячейку", "to the centre cell"},
+    {ToLeftFreeCell, Words, "в левую свободную ячейку ряда %1", "to the free cell left of row %1"},
+    {ToRightFreeCell, Words, "в правую свободную ячейку ряда %1", "to the free cell right of row %1"},
+
+    // storage
+
+    // assists
+
+    // access
+}};
+
+constexpr bool inIdOrder()
+{
+    for (std::size_t k = 0; k < kTexts.size(); ++k)
+        if (static_cast<std::size_t>(kTexts[k].id) != k) return false;
+    return true;
+}
+// A missing or misplaced entry fails the build, not a player's window.
+static_assert(inIdOrder(), "the table must list every TextId once, in enum order");
+
+TextId offset(TextId first, int by) { return static_cast<TextId>(static_cast<int>(first) + by); }
+
+}  // namespace
+
+std::span<const TextEntry> allTexts() { return kTexts; }
+
+const TextEntry& entryOf(TextId id) { return kTexts[static_cast<std::size_t>(id)]; }
+
+std::string_view textOf(TextId id, Language language)
+{
+    const TextEntry& e = entryOf(id);
+    return language == Language::English ? e.english : e.russian;
+}
+
+std::string filled(TextId id, Language language, std::initializer_list<std::string_view> args)
+{
+    const std::string_view pattern = textOf(id, language);
+    std::string out;
+    out.reserve(pattern.size() + 32);
+    for (std::size_t k = 0; k < pattern.size(); ++k) {
+        const char next = k + 1 < pattern.size() ? pattern[k + 1] : '\0';
+        const std::size_t n = static_cast<std::size_t>(next - '1');
+        if (pattern[k] == '%' && next >= '1' && next <= '9' && n < args.size()) {
+            out += *(args.begin() + n);
+            ++k;
+        } else {
+            out += pattern[k];
+        }
+    }
+    return out;
+}
+
+std::string_view rankName(int rank, GrammarCase grammarCase, Language language)
+{
+    const TextId first = grammarCase == GrammarCase::Accusative ? RankAceAccusative
+                         : grammarCase == GrammarCase::Genitive ? RankAceGenitive
+                                                                 : RankAce;
+    return textOf(offset(first, rank - 1), language);
+}
+
+std::string_view suitName(int suit, Language language) { return textOf(offset(SuitHearts, suit - 1), language); }
+
+std::string cardName(int suit, int rank, GrammarCase grammarCase, Language language, Numerals numerals)
+{
+    const bool numbered = rank > 1 && rank < 11;
+    const std::string digits = std::to_string(rank);
+    const std::string_view rankWords =
+        numbered && numerals == Numerals::Digits ? std::string_view(digits) : rankName(rank, grammarCase, language);
+    return filled(CardOfSuit, language, {rankWords, suitName(suit, language)});
+}
+
+}  // namespace ravo

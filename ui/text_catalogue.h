@@ -1,0 +1,160 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "table/language.h"
+
+// Every text the player reads, in both languages. No toolkit here: the
+// command-line solver prints the move words too. The windows take their
+// QStrings through ui/texts.h.
+namespace ravo {
+
+// Where a text appears, which decides how much room it has.
+enum class Shown {
+    MenuBar,      // a menu's title on the bar, or the bar's own command
+    MenuItem,     // an item in a drop-down menu
+    WindowTitle,  // the title of one of our windows
+    BoxTitle,     // the title of a message box or the input box
+    BoxText,      // the text of a message box or the input box's prompt
+    Button,       // on a push button of a fixed size
+    Label,        // a label or a read-only line of a fixed size
+    Words,        // part of a sentence: card names, move words, a refusal's reason
+    Console,      // printed by ravo-solve
+};
+
+// One text's name. Each section keeps its own entries together; add new
+// ones at the end of the section that owns them, here and in the table of
+// text_catalogue.cpp in the same order.
+enum class TextId {
+    // main window: menus, as built and as the language commands set them
+    MenuGame,
+    MenuNewGame,
+    MenuDealAnew,
+    MenuSaveBuilt,  // as the window is built
+    MenuSave,       // as the language command words it
+    MenuLoad,
+    MenuRussian,
+    MenuEnglish,
+    MenuMessages,
+    MenuService,
+    MenuHowToPlayBuilt,
+    MenuHowToPlay,
+    MenuAbout,
+    MenuQuit,
+
+    // main window: titles and messages
+    ProgramTitle,
+    QuitQuestion,
+    WrongStep,
+    NewGameFirst,
+    NoSelect,
+    StorageProblem,
+
+    // main window: save and load
+    SavePrompt,
+    SaveMissingName,
+    SaveDone,
+    SaveCannotWrite,
+    RefusedDeal,  // %1: one of the reasons below
+    RefusedWrongCount,
+    RefusedNotANumber,
+    RefusedOutOfRange,
+    RefusedRepeated,
+
+    // cards: ranks ace to king in three cases, then the suits
+    RankAce,
+    RankTwo,
+    RankThree,
+    RankFour,
+    RankFive,
+    RankSix,
+    RankSeven,
+    RankEight,
+    RankNine,
+    RankTen,
+    RankJack,
+    RankQueen,
+    RankKing,
+    RankAceAccusative,
+    RankTwoAccusative,
+    RankThreeAccusative,
+    RankFourAccusative,
+    RankFiveAccusative,
+    RankSixAccusative,
+    RankSevenAccusative,
+    RankEightAccusative,
+    RankNineAccusative,
+    RankTenAccusative,
+    RankJackAccusative,
+    RankQueenAccusative,
+    RankKingAccusative,
+    RankAceGenitive,
+    RankTwoGenitive,
+    RankThreeGenitive,
+    RankFourGenitive,
+    RankFiveGenitive,
+    RankSixGenitive,
+    RankSevenGenitive,
+    RankEightGenitive,
+    RankNineGenitive,
+    RankTenGenitive,
+    RankJackGenitive,
+    RankQueenGenitive,
+    RankKingGenitive,
+    SuitHearts,
+    SuitSpades,
+    SuitDiamonds,
+    SuitClubs,
+    CardOfSuit,  // %1 rank, %2 suit
+
+    // move words
+    MoveOnto,          // %1 the moving card, %2 where it goes
+    MoveWithStack,     // %1 the moving card
+    MoveWithoutStack,  // %1 the moving card
+    OntoCard,          // %1 the card it lands on
+    OntoItsAce,
+    ToCentreCell,
+    ToLeftFreeCell,   // %1 the row
+    ToRightFreeCell,  // %1 the row
+
+    // storage
+
+    // assists
+
+    // access
+
+    Count  // not a text: the number of them
+};
+
+struct TextEntry {
+    TextId id;
+    Shown shown;
+    std::string_view russian;
+    std::string_view english;
+    bool sameInBoth = false;  // one wording serves both languages on purpose
+};
+
+// Every entry, in TextId order.
+std::span<const TextEntry> allTexts();
+const TextEntry& entryOf(TextId id);
+std::string_view textOf(TextId id, Language language);
+
+// The text with %1, %2, ... replaced by the arguments in turn.
+std::string filled(TextId id, Language language, std::initializer_list<std::string_view> args);
+
+// Card names, for move words and for a screen reader.
+enum class GrammarCase { Nominative, Accusative, Genitive };
+enum class Numerals { Words, Digits };  // "семёрка" or "7" for ranks 2 to 10
+
+// rank 1 (ace) to 13 (king).
+std::string_view rankName(int rank, GrammarCase grammarCase, Language language);
+// suit 1 hearts, 2 spades, 3 diamonds, 4 clubs; "червей" / "hearts".
+std::string_view suitName(int suit, Language language);
+// "семёрка червей", "7 of hearts", "на короля бубен" takes the accusative.
+std::string cardName(int suit, int rank, GrammarCase grammarCase, Language language,
+                     Numerals numerals = Numerals::Words);
+
+}  // namespace ravo
