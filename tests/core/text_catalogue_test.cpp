@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <set>
 #include <string>
+
+#include "case_name.h"
 
 namespace ravo {
 namespace {
@@ -45,12 +46,14 @@ TEST(TextCatalogue, FillsPlaceholdersInTurnAndLeavesOthersAlone)
 }
 
 struct CardCase {
+    const char* name;
     int suit, rank;
     GrammarCase grammarCase;
     Numerals numerals;
     const char* english;
     const char* russian;
 };
+using ravo::testing::PrintTo;
 
 class CardNames : public ::testing::TestWithParam<CardCase> {};
 
@@ -61,36 +64,18 @@ TEST_P(CardNames, NameTheCardInBothLanguages)
     EXPECT_EQ(cardName(c.suit, c.rank, c.grammarCase, Language::Russian, c.numerals), c.russian);
 }
 
-// "7 of hearts" in the accusative with words: "7OfHeartsAccusativeWords".
-std::string cardCaseName(const ::testing::TestParamInfo<CardCase>& info)
-{
-    static const char* const cases[] = {"Nominative", "Accusative", "Genitive"};
-    std::string name;
-    bool up = true;
-    for (const char ch : std::string(info.param.english)) {
-        if (ch == ' ') {
-            up = true;
-            continue;
-        }
-        name += up ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
-        up = false;
-    }
-    return name + cases[static_cast<int>(info.param.grammarCase)] +
-           (info.param.numerals == Numerals::Digits ? "Digits" : "Words");
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, CardNames,
-    ::testing::Values(CardCase{1, 7, GrammarCase::Nominative, Numerals::Words, "7 of hearts", "семёрка червей"},
-                      CardCase{1, 7, GrammarCase::Accusative, Numerals::Words, "7 of hearts", "семёрку червей"},
-                      CardCase{2, 5, GrammarCase::Genitive, Numerals::Words, "5 of spades", "пятёрки пик"},
-                      CardCase{2, 1, GrammarCase::Nominative, Numerals::Words, "ace of spades", "туз пик"},
-                      CardCase{3, 13, GrammarCase::Accusative, Numerals::Digits, "king of diamonds", "короля бубен"},
-                      CardCase{3, 12, GrammarCase::Accusative, Numerals::Words, "queen of diamonds", "даму бубен"},
-                      CardCase{4, 10, GrammarCase::Nominative, Numerals::Digits, "10 of clubs", "10 треф"},
-                      CardCase{4, 2, GrammarCase::Genitive, Numerals::Digits, "2 of clubs", "2 треф"},
-                      CardCase{4, 11, GrammarCase::Genitive, Numerals::Digits, "jack of clubs", "валета треф"}),
-    cardCaseName);
+    ::testing::Values(CardCase{"SevenNominative", 1, 7, GrammarCase::Nominative, Numerals::Words, "7 of hearts", "семёрка червей"},
+                      CardCase{"SevenAccusative", 1, 7, GrammarCase::Accusative, Numerals::Words, "7 of hearts", "семёрку червей"},
+                      CardCase{"FiveGenitive", 2, 5, GrammarCase::Genitive, Numerals::Words, "5 of spades", "пятёрки пик"},
+                      CardCase{"AceNominative", 2, 1, GrammarCase::Nominative, Numerals::Words, "ace of spades", "туз пик"},
+                      CardCase{"KingAccusativeDigits", 3, 13, GrammarCase::Accusative, Numerals::Digits, "king of diamonds", "короля бубен"},
+                      CardCase{"QueenAccusative", 3, 12, GrammarCase::Accusative, Numerals::Words, "queen of diamonds", "даму бубен"},
+                      CardCase{"TenDigits", 4, 10, GrammarCase::Nominative, Numerals::Digits, "10 of clubs", "10 треф"},
+                      CardCase{"TwoGenitiveDigits", 4, 2, GrammarCase::Genitive, Numerals::Digits, "2 of clubs", "2 треф"},
+                      CardCase{"JackGenitiveDigits", 4, 11, GrammarCase::Genitive, Numerals::Digits, "jack of clubs", "валета треф"}),
+    ::ravo::testing::CaseName());
 
 }  // namespace
 }  // namespace ravo
