@@ -13,7 +13,7 @@ namespace {
 // lands on in the accusative: "на короля".
 std::string cardWords(CardId card, Language language, GrammarCase grammarCase)
 {
-    return cardName(card.row, card.col, grammarCase, language, Numerals::Digits);
+    return cardText(card, grammarCase, language, Numerals::Digits);
 }
 
 // How the selected card travels, found among the moves of the position.

@@ -159,23 +159,27 @@ std::string filled(TextId id, Language language, std::initializer_list<std::stri
     return out;
 }
 
-std::string_view rankName(int rank, GrammarCase grammarCase, Language language)
+std::string_view rankName(Rank rank, GrammarCase grammarCase, Language language)
 {
     const TextId first = grammarCase == GrammarCase::Accusative ? RankAceAccusative
                          : grammarCase == GrammarCase::Genitive ? RankAceGenitive
                                                                  : RankAce;
-    return textOf(offset(first, rank - 1), language);
+    return textOf(offset(first, number(rank) - 1), language);
 }
 
-std::string_view suitName(int suit, Language language) { return textOf(offset(SuitHearts, suit - 1), language); }
-
-std::string cardName(int suit, int rank, GrammarCase grammarCase, Language language, Numerals numerals)
+std::string_view suitName(Suit suit, Language language)
 {
-    const bool numbered = rank > 1 && rank < 11;
-    const std::string digits = std::to_string(rank);
-    const std::string_view rankWords =
-        numbered && numerals == Numerals::Digits ? std::string_view(digits) : rankName(rank, grammarCase, language);
-    return filled(CardOfSuit, language, {rankWords, suitName(suit, language)});
+    return textOf(offset(SuitHearts, number(suit) - 1), language);
+}
+
+std::string cardText(CardId card, GrammarCase grammarCase, Language language, Numerals numerals)
+{
+    const bool numbered = card.rank() > Rank::Ace && card.rank() < Rank::Jack;
+    const std::string digits = std::to_string(card.col);
+    const std::string_view rank = numbered && numerals == Numerals::Digits
+                                      ? std::string_view(digits)
+                                      : rankName(card.rank(), grammarCase, language);
+    return filled(CardOfSuit, language, {rank, suitName(card.suit(), language)});
 }
 
 }  // namespace ravo

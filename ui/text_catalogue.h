@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "table/card.h"
 #include "table/language.h"
 
 // Every text the player reads, in both languages. No toolkit here: the
@@ -149,12 +150,10 @@ std::string filled(TextId id, Language language, std::initializer_list<std::stri
 enum class GrammarCase { Nominative, Accusative, Genitive };
 enum class Numerals { Words, Digits };  // "семёрка" or "7" for ranks 2 to 10
 
-// rank 1 (ace) to 13 (king).
-std::string_view rankName(int rank, GrammarCase grammarCase, Language language);
-// suit 1 hearts, 2 spades, 3 diamonds, 4 clubs; "червей" / "hearts".
-std::string_view suitName(int suit, Language language);
-// "семёрка червей", "7 of hearts", "на короля бубен" takes the accusative.
-std::string cardName(int suit, int rank, GrammarCase grammarCase, Language language,
-                     Numerals numerals = Numerals::Words);
+std::string_view rankName(Rank rank, GrammarCase grammarCase, Language language);
+// "червей" / "hearts".
+std::string_view suitName(Suit suit, Language language);
+// "семёрка червей" / "7 of hearts"; "на короля бубен" takes the accusative.
+std::string cardText(CardId card, GrammarCase grammarCase, Language language, Numerals numerals = Numerals::Words);
 
 }  // namespace ravo

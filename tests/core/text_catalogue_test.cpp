@@ -47,7 +47,7 @@ TEST(TextCatalogue, FillsPlaceholdersInTurnAndLeavesOthersAlone)
 
 struct CardCase {
     const char* name;
-    int suit, rank;
+    CardId card;
     GrammarCase grammarCase;
     Numerals numerals;
     const char* english;
@@ -55,26 +55,26 @@ struct CardCase {
 };
 using ravo::testing::PrintTo;
 
-class CardNames : public ::testing::TestWithParam<CardCase> {};
+class CardWords : public ::testing::TestWithParam<CardCase> {};
 
-TEST_P(CardNames, NameTheCardInBothLanguages)
+TEST_P(CardWords, NameTheCardInBothLanguages)
 {
     const CardCase& c = GetParam();
-    EXPECT_EQ(cardName(c.suit, c.rank, c.grammarCase, Language::English, c.numerals), c.english);
-    EXPECT_EQ(cardName(c.suit, c.rank, c.grammarCase, Language::Russian, c.numerals), c.russian);
+    EXPECT_EQ(cardText(c.card, c.grammarCase, Language::English, c.numerals), c.english);
+    EXPECT_EQ(cardText(c.card, c.grammarCase, Language::Russian, c.numerals), c.russian);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, CardNames,
-    ::testing::Values(CardCase{"SevenNominative", 1, 7, GrammarCase::Nominative, Numerals::Words, "7 of hearts", "семёрка червей"},
-                      CardCase{"SevenAccusative", 1, 7, GrammarCase::Accusative, Numerals::Words, "7 of hearts", "семёрку червей"},
-                      CardCase{"FiveGenitive", 2, 5, GrammarCase::Genitive, Numerals::Words, "5 of spades", "пятёрки пик"},
-                      CardCase{"AceNominative", 2, 1, GrammarCase::Nominative, Numerals::Words, "ace of spades", "туз пик"},
-                      CardCase{"KingAccusativeDigits", 3, 13, GrammarCase::Accusative, Numerals::Digits, "king of diamonds", "короля бубен"},
-                      CardCase{"QueenAccusative", 3, 12, GrammarCase::Accusative, Numerals::Words, "queen of diamonds", "даму бубен"},
-                      CardCase{"TenDigits", 4, 10, GrammarCase::Nominative, Numerals::Digits, "10 of clubs", "10 треф"},
-                      CardCase{"TwoGenitiveDigits", 4, 2, GrammarCase::Genitive, Numerals::Digits, "2 of clubs", "2 треф"},
-                      CardCase{"JackGenitiveDigits", 4, 11, GrammarCase::Genitive, Numerals::Digits, "jack of clubs", "валета треф"}),
+    Cases, CardWords,
+    ::testing::Values(CardCase{"SevenNominative", {1, 7}, GrammarCase::Nominative, Numerals::Words, "7 of hearts", "семёрка червей"},
+                      CardCase{"SevenAccusative", {1, 7}, GrammarCase::Accusative, Numerals::Words, "7 of hearts", "семёрку червей"},
+                      CardCase{"FiveGenitive", {2, 5}, GrammarCase::Genitive, Numerals::Words, "5 of spades", "пятёрки пик"},
+                      CardCase{"AceNominative", {2, 1}, GrammarCase::Nominative, Numerals::Words, "ace of spades", "туз пик"},
+                      CardCase{"KingAccusativeDigits", {3, 13}, GrammarCase::Accusative, Numerals::Digits, "king of diamonds", "короля бубен"},
+                      CardCase{"QueenAccusative", {3, 12}, GrammarCase::Accusative, Numerals::Words, "queen of diamonds", "даму бубен"},
+                      CardCase{"TenDigits", {4, 10}, GrammarCase::Nominative, Numerals::Digits, "10 of clubs", "10 треф"},
+                      CardCase{"TwoGenitiveDigits", {4, 2}, GrammarCase::Genitive, Numerals::Digits, "2 of clubs", "2 треф"},
+                      CardCase{"JackGenitiveDigits", {4, 11}, GrammarCase::Genitive, Numerals::Digits, "jack of clubs", "валета треф"}),
     ::ravo::testing::CaseName());
 
 }  // namespace
