@@ -2,10 +2,9 @@
 
 #include "play/end_of_game.h"
 #include "play/stacks.h"
+#include "table/table_spot.h"
 
 namespace ravo {
-
-Twips foundationTop(int suitRow) { return geo::stackedTop(suitRow); }
 
 Outcome perexod2(TableModel& m, int r, int rr)
 {

@@ -9,7 +9,4 @@ namespace ravo {
 // with its stack, starts the foundation.
 Outcome perexod2(TableModel& m, int r, int rr);
 
-// Top of the cards built on the ace of a suit.
-Twips foundationTop(int suitRow);
-
 }  // namespace ravo

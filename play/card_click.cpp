@@ -4,6 +4,7 @@
 #include "play/checks.h"
 #include "play/end_of_game.h"
 #include "play/stacks.h"
+#include "table/table_spot.h"
 
 namespace ravo {
 
@@ -22,8 +23,8 @@ Outcome selectCard(TableModel& m, int r, int rr)
     const int top = m.top(s);
     if (geo::isRowTop(top) && prov1(m) == 1) return kWrongStep;
     // Foundation cards stay where they are; so does a card on the centre-cell card.
-    if (left == geo::kAceColumnLeft && top != geo::kCentreCellTop) return {};
-    if (top == geo::kCentreCellTop && left == geo::kCentreCellLeft && prov7(m) == 1) return kWrongStep;
+    if (isAceColumn(left) && !isCentreCell(left, top)) return {};
+    if (isCentreCell(left, top) && prov7(m) == 1) return kWrongStep;
 
     m.framed[s] = true;
     m.selState = kCardSelected;

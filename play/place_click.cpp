@@ -2,19 +2,16 @@
 
 #include "play/stacks.h"
 #include "table/places.h"
+#include "table/table_spot.h"
 
 namespace ravo {
 
 namespace {
-// Cards of the bottom row (and the centre cell) lie at 6360 or 6600; the
-// bound sits a little above them.
-constexpr int kBottomRowBound = 6300;
-
 Outcome intoFreeCell(TableModel& m, const Place& cell)
 {
     if (m.selState == kNothingSelected) return kWrongStep;
     const CardId front = m.selected();
-    if (cell.kind == PlaceKind::BottomFreeCell && m.top(front) < kBottomRowBound) return kWrongStep;
+    if (cell.kind == PlaceKind::BottomFreeCell && !comesFromBottomRow(m.top(front))) return kWrongStep;
 
     if (!geo::isStackedTop(m.top(front))) {
         m.moveCardInPlay(front, cell.left, cell.top);

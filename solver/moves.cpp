@@ -82,7 +82,7 @@ bool selectable(const Board& b, const Position& p, int i)
     if (spotStacked(s)) return column != kAceGridColumn;
     if (b.count[stackedSpot(s)] > 0 || cardFurtherOut(b, s)) return false;
     if (column != kAceGridColumn) return true;
-    if (spotRow(s) != kBottomGridRow) return false;
+    if (s != kCentreSpot) return false;
     // The centre-cell card, shut in while both sides of the bottom row hold cards.
     const int t = spotTopIndex(s);
     return !(b.minColumn[t] < kAceGridColumn && b.maxColumn[t] > kAceGridColumn);
@@ -95,10 +95,11 @@ bool acceptsCard(const Board& b, const Position& p, Spot from, int target)
     if (!spotStacked(q) && b.count[stackedSpot(q)] > 0) return false;
     const int column = spotColumn(q);
     const int t = spotTopIndex(q);
-    // The outer-end test splits the table at 5000, which puts the ace column on the left.
-    const bool further = column <= kAceGridColumn ? b.minColumn[t] < column : b.maxColumn[t] > column;
-    if (further && !(spotStacked(q) && spotRow(q) < kBottomGridRow)) return false;
-    if (spotRow(from) < kBottomGridRow && q == spotAt(kBottomGridRow, spotColumn(q), false)) return false;
+    const Twips top = spotTop(q);
+    // The outer-end split puts the ace column on the left.
+    const bool further = spotLeft(q) < kOuterEndSplitLeft ? b.minColumn[t] < column : b.maxColumn[t] > column;
+    if (further && !isUpperStackedTop(top)) return false;
+    if (isAboveBottomRow(spotTop(from)) && isBottomRowTop(top)) return false;
     return true;
 }
 
@@ -199,7 +200,7 @@ void generateMoves(const Position& p, std::vector<Successor>& out, CellChoice ch
                 emit(out, p, i, Hit::onPlace(cell.number), Run{card.col, card.col, 1}, cell.spot, cell.spot);
                 continue;
             }
-            if (cell.kind == PlaceKind::BottomFreeCell && spotRow(from) != kBottomGridRow) continue;
+            if (cell.kind == PlaceKind::BottomFreeCell && !comesFromBottomRow(spotTop(from))) continue;
             emit(out, p, i, Hit::onPlace(cell.number), run, cell.spot, stackedSpot(cell.spot));
         }
     }

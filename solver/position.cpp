@@ -9,15 +9,8 @@ namespace ravo::solver {
 
 Spot spotOfPosition(int left, int top)
 {
-    const int offset = left - geo::kFirstLeft;
-    if (offset < 0 || offset % geo::kColumnStep != 0) return kOffTable;
-    const int column = offset / geo::kColumnStep;
-    if (column >= geo::kGridColumns) return kOffTable;
-    for (int row = 1; row <= geo::kGridRows; ++row) {
-        if (top == geo::rowTop(row)) return spotAt(row, column, false);
-        if (top == geo::stackedTop(row)) return spotAt(row, column, true);
-    }
-    return kOffTable;
+    const std::optional<TableSpot> spot = spotAtPosition(left, top);
+    return spot ? spotOf(*spot) : kOffTable;
 }
 
 bool Position::won() const

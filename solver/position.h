@@ -7,23 +7,22 @@
 #include "table/card_grid.h"
 #include "table/geometry.h"
 #include "table/table_model.h"
+#include "table/table_spot.h"
 
 namespace ravo::solver {
 
-// A spot is where a card can lie in play: a grid row, a grid column and
-// whether the card sits at the row top or at the stacked top 240 twips lower.
-// Every position that the click handlers produce puts each card on a spot.
+// The table's TableSpot packed into one byte, the search's own compact form:
+// the same grid row, grid column and level, in that order of significance.
 using Spot = std::uint8_t;
 
 inline constexpr int kSpotCount = geo::kGridRows * geo::kGridColumns * 2;
 inline constexpr Spot kOffTable = 0xFF;
-inline constexpr int kAceGridColumn = 5;
-inline constexpr int kBottomGridRow = 5;
 
 constexpr Spot spotAt(int gridRow, int column, bool stacked)
 {
     return static_cast<Spot>(((gridRow - 1) * geo::kGridColumns + column) * 2 + (stacked ? 1 : 0));
 }
+constexpr Spot spotOf(TableSpot s) { return spotAt(s.gridRow, s.column, s.level == Level::Stacked); }
 
 namespace detail {
 // The parts of every spot number, looked up rather than divided out: the
@@ -51,17 +50,18 @@ constexpr Spot rowTopSpot(Spot s) { return static_cast<Spot>(s & ~1); }
 constexpr Spot stackedSpot(Spot s) { return static_cast<Spot>(s | 1); }
 // One index per Top value: 0..9, row tops and stacked tops alternating.
 constexpr int spotTopIndex(Spot s) { return (spotRow(s) - 1) * 2 + (spotStacked(s) ? 1 : 0); }
-constexpr Twips spotLeft(Spot s) { return geo::gridLeft(spotColumn(s)); }
-constexpr Twips spotTop(Spot s) { return spotStacked(s) ? geo::stackedTop(spotRow(s)) : geo::rowTop(spotRow(s)); }
-
-constexpr Spot foundationSpot(int suitRow) { return spotAt(suitRow, kAceGridColumn, true); }
-inline constexpr Spot kCentreSpot = spotAt(kBottomGridRow, kAceGridColumn, false);
-inline constexpr Spot kOnCentreSpot = spotAt(kBottomGridRow, kAceGridColumn, true);
-
-constexpr bool isFoundationSpot(Spot s)
+constexpr TableSpot tableSpot(Spot s)
 {
-    return spotColumn(s) == kAceGridColumn && spotStacked(s) && spotRow(s) < kBottomGridRow;
+    return TableSpot{spotRow(s), spotColumn(s), spotStacked(s) ? Level::Stacked : Level::RowTop};
 }
+constexpr Twips spotLeft(Spot s) { return leftOf(tableSpot(s)); }
+constexpr Twips spotTop(Spot s) { return topOf(tableSpot(s)); }
+
+constexpr Spot foundationSpot(int suitRow) { return spotOf(foundationOf(suitRow)); }
+inline constexpr Spot kCentreSpot = spotOf(kCentreCell);
+inline constexpr Spot kOnCentreSpot = spotOf(kOnCentreCell);
+
+constexpr bool isFoundationSpot(Spot s) { return isFoundation(tableSpot(s)); }
 
 // The spot of a Left and Top, or kOffTable when they name none.
 Spot spotOfPosition(int left, int top);
