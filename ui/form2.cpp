@@ -33,6 +33,8 @@ Form2::Form2(Dialogs& dialogs, RandomSource& random, std::filesystem::path direc
     table_ = new TableView(model_, this);
     table_->onClick = [this](const Hit& hit) { cardTableClicked(hit); };
     setCentralWidget(table_);
+    // The keys play on the table from the start.
+    table_->setFocus();
 
     // The load, in its order: language, data files, then the table.
     setWindowTitle(mainTitle(Language::Russian));

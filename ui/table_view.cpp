@@ -1,5 +1,6 @@
 #include "ui/table_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,9 +18,10 @@ const QColor kSlotFrame(160, 200, 160);
 const QColor kSelectionFrame(255, 215, 0);
 }  // namespace
 
-TableView::TableView(const TableModel& model, QWidget* parent) : QWidget(parent), model_(model), laid_(layOut())
+TableView::TableView(const TableModel& model, QWidget* parent) : QWidget(parent), model_(model), laid_(layOut()), focus_(model)
 {
     setObjectName("table");
+    setFocusPolicy(Qt::StrongFocus);
     setFixedSize(geo::kClientWidth / kPx, geo::kClientHeight / kPx);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -53,6 +55,7 @@ QRegion TableView::tableChanged()
     });
     laid_ = now;
     if (!changed.isEmpty()) update(changed);
+    ringMoved();
     return changed;
 }
 
@@ -105,13 +108,87 @@ void TableView::paintCards(QPainter& painter, const QRegion& exposed)
 
 // Marks that lie over the cards go here, each within the rectangles it
 // invalidated itself.
-void TableView::paintOverlays(QPainter&, const QRegion&) {}
+void TableView::paintOverlays(QPainter& painter, const QRegion&) { focus_.paintRing(painter); }
 
 void TableView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !onClick) return;
+    if (event->button() != Qt::LeftButton) return;
     const QPoint p = event->position().toPoint();
-    onClick(hitTest(model_, p.x() * kPx, p.y() * kPx));
+    const Hit hit = hitTest(model_, p.x() * kPx, p.y() * kPx);
+    // The keys go on from where the mouse last played.
+    showRing(false);
+    focus_.moveTo(hit);
+    click(hit);
+}
+
+void TableView::keyPressEvent(QKeyEvent* event)
+{
+    // Shortcuts with modifiers belong to the menus and the assists.
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left: moveRing(FocusMove::Left); break;
+    case Qt::Key_Right: moveRing(FocusMove::Right); break;
+    case Qt::Key_Up: moveRing(FocusMove::Up); break;
+    case Qt::Key_Down: moveRing(FocusMove::Down); break;
+    case Qt::Key_Home: moveRing(FocusMove::Home); break;
+    case Qt::Key_End: moveRing(FocusMove::End); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        showRing(true);
+        click(focus_.hit());
+        break;
+    case Qt::Key_Escape:
+        // As a second click on the selected card.
+        showRing(true);
+        if (model_.selState == 2) click(Hit{Hit::Kind::Card, model_.selected(), 0});
+        break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void TableView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    ringMoved();
+}
+
+void TableView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    ringMoved();
+}
+
+void TableView::click(const Hit& hit)
+{
+    if (!onClick) return;
+    onClick(hit);
+    ringMoved();
+}
+
+void TableView::moveRing(FocusMove step)
+{
+    if (focus_.shown()) focus_.move(step);
+    focus_.setShown(true);
+    ringMoved();
+}
+
+void TableView::showRing(bool shown)
+{
+    focus_.setShown(shown);
+    ringMoved();
+}
+
+// The ring's old place is repainted too: the table may have moved under it.
+void TableView::ringMoved()
+{
+    update(ringDrawn_);
+    ringDrawn_ = focus_.ringRect();
+    update(ringDrawn_);
 }
 
 }  // namespace ravo

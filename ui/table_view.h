@@ -9,6 +9,7 @@
 #include "table/hit_test.h"
 #include "table/table_model.h"
 #include "ui/card_pictures.h"
+#include "ui/table_focus.h"
 
 class QPainter;
 
@@ -16,7 +17,8 @@ namespace ravo {
 
 // The dark-green table: slot frames, place images and the 52 cards, drawn
 // from the model in stacking order. A click is turned into twips and handed
-// on with what the model says lies there.
+// on with what the model says lies there; the keyboard's ring hands on its
+// target the same way.
 //
 // The view remembers how it last laid each card out; whoever changes the
 // model calls tableChanged(), and only the rectangles that differ are
@@ -40,9 +42,14 @@ public:
     // Centre, in pixels, of a card or place image: where a player clicks it.
     static QPoint pixelOf(int leftTwips, int topTwips);
 
+    TableFocus& focus() { return focus_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     struct LaidCard {
@@ -56,10 +63,16 @@ private:
     void paintFelt(QPainter& painter, const QRegion& exposed);
     void paintCards(QPainter& painter, const QRegion& exposed);
     void paintOverlays(QPainter& painter, const QRegion& exposed);
+    void click(const Hit& hit);
+    void moveRing(FocusMove step);
+    void showRing(bool shown);
+    void ringMoved();
 
     const TableModel& model_;
     CardGrid<LaidCard> laid_;
     CardPictures pictures_;
+    TableFocus focus_;
+    QRect ringDrawn_;
 };
 
 }  // namespace ravo

@@ -1,0 +1,208 @@
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <vector>
+
+#include "form2_fixture.h"
+
+using namespace ravo;
+using namespace ravo::testing;
+
+namespace {
+
+Hit card(int row, int col) { return Hit{Hit::Kind::Card, CardId{row, col}, 0}; }
+Hit place(int number) { return Hit{Hit::Kind::Place, {}, number}; }
+
+// What a player can tell apart after a step: where every card lies, what
+// is framed and selected, and every box shown so far.
+struct Seen {
+    CardGrid<Twips> left, top;
+    CardGrid<bool> framed;
+    int selState;
+    CardId selected;
+    std::vector<QString> boxes;
+    bool operator==(const Seen&) const = default;
+};
+
+Seen seen(const Form2Harness& h)
+{
+    const TableModel& m = h.window->model();
+    Seen s{m.cardLeft, m.cardTop, m.framed, m.selState, m.selected(), {}};
+    for (const auto& box : h.dialogs.boxes) s.boxes.push_back(box.text);
+    return s;
+}
+
+// A suit-by-suit deal played a little: refusals, a selection dropped, a
+// card onto its ace, a card into the centre cell, a wrong step onto a cell.
+const std::vector<Hit>& steps()
+{
+    static const std::vector<Hit> all{
+        card(1, 3), card(1, 2), card(1, 2), place(9), card(1, 2), card(1, 1), card(1, 3),
+        card(2, 5), place(9), card(4, 1), card(2, 2), card(2, 1),
+    };
+    return all;
+}
+
+QPoint pointOf(const TableModel& m, const Hit& hit)
+{
+    if (hit.kind == Hit::Kind::Card) return TableView::pixelOf(m.left(hit.card), m.top(hit.card));
+    return TableView::pixelOf(placeNumber(hit.place).left, placeNumber(hit.place).top);
+}
+
+}  // namespace
+
+class TableKeysTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Form2Harness> h;
+
+    TableView* table() { return h->window->table(); }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(table(), k, mods); }
+
+private slots:
+    void init()
+    {
+        h = std::make_unique<Form2Harness>();
+        h->open();
+    }
+    void cleanup()
+    {
+        h->quit();
+        h.reset();
+    }
+
+    void theTableHasTheKeyboardWhenTheWindowOpens()
+    {
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table()));
+        QCOMPARE(table()->focusPolicy(), Qt::StrongFocus);
+    }
+
+    // Each step played once by the mouse and once by the ring and a key, in
+    // two windows over the same deal: after every step both look the same.
+    void spaceAndEnterPlayExactlyAsAClick_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void spaceAndEnterPlayExactlyAsAClick()
+    {
+        QFETCH(int, key);
+        Form2Harness byMouse;
+        byMouse.open();
+        for (Form2Harness* w : {h.get(), &byMouse}) {
+            w->window->action("ig4")->trigger();  // refusals show a box
+            w->deal();
+        }
+        for (const Hit& step : steps()) {
+            QTest::mouseClick(byMouse.window->table(), Qt::LeftButton, {}, pointOf(byMouse.window->model(), step));
+            table()->focus().moveTo(step);
+            QCOMPARE(table()->focus().hit(), step);
+            QTest::keyClick(table(), Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QVERIFY(seen(*h) == seen(byMouse));
+        }
+        // The steps reached every kind of answer.
+        QCOMPARE(h->window->model().left(CardId{1, 3}), geo::kCentreCellLeft);
+        QVERIFY(h->dialogs.boxes.size() >= 3);
+        byMouse.quit();
+    }
+
+    void escapeDropsTheSelectionAsASecondClickDoes()
+    {
+        h->deal();
+        table()->focus().moveTo(card(1, 2));
+        key(Qt::Key_Space);
+        QCOMPARE(h->window->model().selState, 2);
+        key(Qt::Key_Right);  // the ring leaves the selected card
+        key(Qt::Key_Escape);
+        QCOMPARE(h->window->model().selState, 1);
+        QVERIFY(!h->window->model().framed[(CardId{1, 2})]);
+        QVERIFY(h->dialogs.boxes.empty());
+        key(Qt::Key_Escape);  // nothing selected: nothing happens
+        QCOMPARE(h->window->model().selState, 1);
+        QVERIFY(h->dialogs.boxes.empty());
+    }
+
+    // The first key shows the ring where it is; the next ones move it.
+    void arrowsMoveTheRingAlongTheRowsAndDown()
+    {
+        TableFocus& f = table()->focus();
+        QVERIFY(!f.shown());
+        key(Qt::Key_Right);
+        QVERIFY(f.shown());
+        QCOMPARE(f.hit(), card(1, 2));
+        key(Qt::Key_Right);
+        QCOMPARE(f.hit(), card(1, 3));
+        key(Qt::Key_End);
+        QCOMPARE(f.hit(), card(1, 11));
+        key(Qt::Key_Down);
+        QCOMPARE(f.hit(), card(2, 11));
+        key(Qt::Key_Home);
+        QCOMPARE(f.hit(), card(2, 2));
+        for (int i = 0; i < 4; ++i) key(Qt::Key_Down);
+        QCOMPARE(f.hit(), card(1, 12));
+        // Keys with modifiers are not the ring's: the menus and assists own them.
+        key(Qt::Key_Right, Qt::ControlModifier);
+        key(Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(f.hit(), card(1, 12));
+    }
+
+    // The ring is drawn outside the card in black and white, never in the
+    // selection's gold; the mouse hides it and it comes back with a key.
+    void theRingShowsWithKeysAndHidesWithTheMouse()
+    {
+        h->deal();
+        const TableModel& m = h->window->model();
+        const CardId two{1, 2};
+        auto ringPixel = [&] {
+            const QImage shot = table()->grab().toImage();
+            const QPoint at(m.left(two) / 15 - 3, m.top(two) / 15 + 30);
+            return shot.pixelColor(at);
+        };
+        const QColor felt(0, 96, 0);
+        QCOMPARE(ringPixel(), felt);
+        table()->focus().moveTo(card(1, 2));
+        key(Qt::Key_Space);  // selected and ringed at once
+        const QColor ring = ringPixel();
+        QVERIFY2(ring == QColor(Qt::black) || ring == QColor(Qt::white), qPrintable(ring.name()));
+        QVERIFY(m.framed[two]);
+        QTest::mouseClick(table(), Qt::LeftButton, {}, TableView::pixelOf(m.left(two), m.top(two)));
+        QVERIFY(!table()->focus().shown());
+        QCOMPARE(ringPixel(), felt);
+        QVERIFY(!m.framed[two]);
+        key(Qt::Key_Left);
+        QVERIFY(ringPixel() == QColor(Qt::black) || ringPixel() == QColor(Qt::white));
+    }
+
+    // A move takes the ring's target away: the ring goes to what lies there now.
+    void theRingFollowsTheTableThroughAMove()
+    {
+        h->deal();
+        TableFocus& f = table()->focus();
+        f.moveTo(card(1, 2));
+        key(Qt::Key_Space);
+        f.moveTo(place(9));
+        key(Qt::Key_Space);
+        QCOMPARE(h->window->model().left(CardId{1, 2}), geo::kCentreCellLeft);
+        QCOMPARE(f.hit(), card(1, 2));
+        // A new deal puts the card back; the ring stays on it.
+        h->deal();
+        QCOMPARE(f.hit(), card(1, 2));
+        QVERIFY(f.current() != nullptr);
+    }
+
+    void theMouseMovesTheRingToWhatItClicked()
+    {
+        h->deal();
+        h->clickCard(CardId{3, 5});
+        key(Qt::Key_Right);
+        QCOMPARE(table()->focus().hit(), card(3, 5));
+        key(Qt::Key_Right);
+        QCOMPARE(table()->focus().hit(), card(3, 6));
+    }
+};
+
+QTEST_MAIN(TableKeysTest)
+#include "table_keys_test.moc"

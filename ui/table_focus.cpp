@@ -1,0 +1,84 @@
+#include "ui/table_focus.h"
+
+#include <QPainter>
+#include <QPen>
+
+namespace ravo {
+
+namespace {
+constexpr int kPx = geo::kTwipsPerPixel;
+constexpr int kRingGap = 3;  // pixels between the card's edge and the ring's middle
+}  // namespace
+
+bool TableFocus::tableMoved() const
+{
+    return !known_ || seenLeft_ != model_.cardLeft || seenTop_ != model_.cardTop || seenStacking_ != model_.stacking;
+}
+
+const FocusRows& TableFocus::rows()
+{
+    if (tableMoved()) {
+        rows_ = focusRows(model_);
+        seenLeft_ = model_.cardLeft;
+        seenTop_ = model_.cardTop;
+        seenStacking_ = model_.stacking;
+        known_ = true;
+        ring_ = ring_.kind == Hit::Kind::Nothing && !rows_.empty() ? rows_.front().front().hit
+                                                                  : focusKept(rows_, ring_, ringLeft_, ringTop_);
+    }
+    return rows_;
+}
+
+const FocusTarget* TableFocus::current()
+{
+    const FocusTarget* target = findTarget(rows(), ring_);
+    if (target) {
+        ringLeft_ = target->left;
+        ringTop_ = target->top;
+    }
+    return target;
+}
+
+void TableFocus::move(FocusMove step)
+{
+    ring_ = focusStep(rows(), ring_, step);
+    current();
+}
+
+void TableFocus::moveTo(const Hit& hit)
+{
+    if (findTarget(rows(), hit)) ring_ = hit;
+    current();
+}
+
+QRect TableFocus::pixelRect(const FocusTarget& t)
+{
+    return QRect(t.visibleLeft / kPx, t.visibleTop / kPx, t.visibleWidth / kPx, t.visibleHeight / kPx);
+}
+
+QRect TableFocus::ringRect()
+{
+    const FocusTarget* target = shown_ ? current() : nullptr;
+    if (!target) return {};
+    return pixelRect(*target).adjusted(-kRingGap - 2, -kRingGap - 2, kRingGap + 2, kRingGap + 2);
+}
+
+// Black under white dashes: one of the two shows on the green table, on a
+// white card face and beside the gold selection frame alike.
+void TableFocus::paintRing(QPainter& painter)
+{
+    const FocusTarget* target = shown_ ? current() : nullptr;
+    if (!target) return;
+    const QRectF ring = QRectF(pixelRect(*target)).adjusted(-kRingGap, -kRingGap, kRingGap, kRingGap);
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(ring);
+    QPen dashes(Qt::white, 2, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    dashes.setDashPattern({3, 2});
+    painter.setPen(dashes);
+    painter.drawRect(ring);
+    painter.restore();
+}
+
+}  // namespace ravo
