@@ -9,36 +9,29 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <vector>
 
+#include "bench/hardest_deals.h"
 #include "solver/moves.h"
 #include "solver/search.h"
 #include "solver/seeded_deal.h"
 #include "solver/state_key.h"
+#include "table/deal_text.h"
+#include "tools/solve_stats.h"
 
 namespace {
 
 using namespace ravo::solver;
+namespace tools = ravo::tools;
 
 constexpr std::uint64_t kFirstSeed = 1;
 
 // The whole-set figures, printed once more in full after the table.
-struct Summary {
-    bool ran = false;
-    std::size_t deals = 0;
-    int won = 0;
-    int lost = 0;
-    int undecided = 0;
-    double total = 0;
-    double median = 0;
-    double worst = 0;
-    std::uint64_t nodes = 0;
-    std::size_t peakSearchBytes = 0;
-};
-Summary summary;
+tools::StatsRun lastRun;
+tools::StatsSummary summary;
+bool summaryRan = false;
 
 const std::vector<Position>& deals(std::size_t count)
 {
@@ -54,46 +47,48 @@ double peakRssMegabytes()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
+// The same run as ravo-solve --stats, on one thread so that the times are
+// those of a single search.
 void BM_SolveDeals(benchmark::State& state)
 {
-    const std::size_t count = static_cast<std::size_t>(state.range(0));
-    const std::vector<Position>& starts = deals(count);
-    std::vector<double> seconds(count);
-    std::uint64_t nodes = 0;
-    double total = 0;
-    std::size_t peakSearch = 0;
-    int won = 0;
-    int lost = 0;
-    int undecided = 0;
-    for (auto _ : state) {
-        nodes = 0;
-        total = 0;
-        won = lost = undecided = 0;
-        for (std::size_t k = 0; k < count; ++k) {
-            const auto began = std::chrono::steady_clock::now();
-            const SolveResult r = solve(starts[k], Limits{});
-            seconds[k] = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-            total += seconds[k];
-            nodes += r.nodes;
-            peakSearch = std::max(peakSearch, r.peakBytes);
-            ++(r.verdict == Verdict::Won ? won : r.verdict == Verdict::Lost ? lost : undecided);
-        }
-    }
-    std::vector<double> sorted = seconds;
-    std::sort(sorted.begin(), sorted.end());
-    state.counters["deals"] = static_cast<double>(count);
-    state.counters["deals_per_s"] = static_cast<double>(count) / total;
-    state.counters["median_ms"] = sorted[count / 2] * 1e3;
-    state.counters["worst_ms"] = sorted.back() * 1e3;
-    state.counters["nodes_per_s"] = static_cast<double>(nodes) / total;
+    const tools::StatsRun run{static_cast<int>(state.range(0)), kFirstSeed, Limits{}, 1};
+    tools::StatsSummary s;
+    for (auto _ : state) s = tools::runStats(run);
+    state.counters["deals"] = run.deals;
+    state.counters["deals_per_s"] = run.deals / s.totalSeconds;
+    state.counters["median_ms"] = s.medianSeconds * 1e3;
+    state.counters["worst_ms"] = s.worstSeconds * 1e3;
+    state.counters["nodes_per_s"] = static_cast<double>(s.totalNodes) / s.totalSeconds;
     state.counters["peak_rss_MB"] = peakRssMegabytes();
-    state.counters["peak_search_MB"] = static_cast<double>(peakSearch) / (1024.0 * 1024.0);
-    summary = {true, count, won, lost, undecided, total, sorted[count / 2], sorted.back(), nodes, peakSearch};
-    state.counters["won"] = won;
-    state.counters["lost"] = lost;
-    state.counters["undecided"] = undecided;
+    state.counters["peak_search_MB"] = static_cast<double>(s.peakSearchBytes) / (1024.0 * 1024.0);
+    state.counters["won"] = s.won;
+    state.counters["lost"] = s.lost;
+    state.counters["undecided"] = s.undecided;
+    lastRun = run;
+    summary = s;
+    summaryRan = true;
 }
 BENCHMARK(BM_SolveDeals)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One of the hardest deals known, decided from its text.
+void BM_HardestDeal(benchmark::State& state)
+{
+    const ravo::bench::HardestDeal& deal = ravo::bench::kHardestDeals[static_cast<std::size_t>(state.range(0))];
+    const ravo::ParsedDeal parsed = ravo::parseDealText(deal.text);
+    if (!parsed.ok()) {
+        state.SkipWithError("the deal text does not read");
+        return;
+    }
+    const Position start = positionOfDeck(parsed.deck);
+    SolveResult r;
+    for (auto _ : state) r = solve(start, Limits{});
+    if ((r.verdict == Verdict::Won) != deal.won) state.SkipWithError("the verdict differs from the one recorded");
+    state.SetLabel("seed " + std::to_string(deal.seed));
+    state.counters["nodes"] = static_cast<double>(r.nodes);
+    state.counters["nodes_then"] = static_cast<double>(deal.nodes);
+    state.counters["nodes_per_s"] = benchmark::Counter(static_cast<double>(r.nodes), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HardestDeal)->DenseRange(0, ravo::bench::kHardestDeals.size() - 1)->Unit(benchmark::kMillisecond);
 
 // Positions met on the way to the verdicts of the first deals.
 const std::vector<Position>& searchPositions()
@@ -147,14 +142,12 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (summary.ran)
-        std::printf(
-            "\n%zu deals (seeds %llu..%llu): %d won, %d cannot be won, %d undecided; %.0f deals/s, "
-            "median %.3f ms, worst %.1f ms, %.0f nodes/s, peak RSS %.1f MB, largest search %.1f MB\n",
-            summary.deals, static_cast<unsigned long long>(kFirstSeed),
-            static_cast<unsigned long long>(kFirstSeed + summary.deals - 1), summary.won, summary.lost,
-            summary.undecided, static_cast<double>(summary.deals) / summary.total, summary.median * 1e3,
-            summary.worst * 1e3, static_cast<double>(summary.nodes) / summary.total, peakRssMegabytes(),
-            static_cast<double>(summary.peakSearchBytes) / (1024.0 * 1024.0));
+    if (summaryRan) {
+        std::printf("\n");
+        std::fflush(stdout);
+        tools::printStatsText(std::cout, lastRun, summary, ravo::Language::English);
+        std::printf("peak RSS %.1f MB, largest search %.1f MB\n", peakRssMegabytes(),
+                    static_cast<double>(summary.peakSearchBytes) / (1024.0 * 1024.0));
+    }
     return 0;
 }

@@ -46,7 +46,10 @@ Options:
   --seconds T    stop undecided after T seconds (default 60)
   --stats N      deal N random deals from seeds S, S+1, ... (S from --seed,
                  1 by default) and tell how many can be won, cannot be won
-                 or were left undecided, with the solve times
+                 or were left undecided, with a 95 % confidence interval, the
+                 solve times and the ten hardest deals
+  --jobs J       with --stats: decide the deals on J threads (default: every
+                 core)
   -h, --help     this help
 
 The verdict is honest: "cannot be won" means that every position reachable
@@ -89,7 +92,11 @@ const char* const kHelpRussian = R"(Вызов: ravo-solve [КЛЮЧИ] [РАС�
   --seconds T    остановиться без решения через T секунд (по умолчанию 60)
   --stats N      раздать N случайных раскладов из зёрен S, S+1, ... (S из
                  --seed, по умолчанию 1) и сообщить, сколько из них
-                 выигрываются, сколько выиграть нельзя и сколько не решены
+                 выигрываются, сколько выиграть нельзя и сколько не решены,
+                 с 95-процентным доверительным интервалом, временем решения
+                 и десятью самыми трудными раскладами
+  --jobs J       с --stats: решать расклады в J потоков (по умолчанию по
+                 числу ядер)
   -h, --help     эта справка
 
 Вердикт честный: «выиграть нельзя» значит, что просмотрены все позиции,
@@ -107,6 +114,7 @@ struct Options {
     std::optional<std::string> name;
     std::optional<std::uint64_t> seed;
     std::optional<int> stats;
+    std::optional<int> jobs;
     solver::Limits limits{kDefaultNodes, kDefaultSeconds};
 };
 
@@ -156,7 +164,7 @@ std::optional<BadInput> parseOptions(int argc, char** argv, Options& o)
         } else if (a == "--name") {
             o.name = value();
             if (!o.name) return BadInput{"--name needs a name.", "После --name нужно имя."};
-        } else if (a == "--seed" || a == "--nodes" || a == "--stats") {
+        } else if (a == "--seed" || a == "--nodes" || a == "--stats" || a == "--jobs") {
             const auto v = value();
             const std::optional<std::uint64_t> n = v ? wholeNumber(*v) : std::nullopt;
             if (!n || (a != "--seed" && *n == 0))
@@ -164,6 +172,11 @@ std::optional<BadInput> parseOptions(int argc, char** argv, Options& o)
                                 "После " + a + " нужно целое число" + (a == "--seed" ? "." : " больше 0.")};
             if (a == "--seed") o.seed = *n;
             if (a == "--nodes") o.limits.maxNodes = *n;
+            if (a == "--jobs") {
+                if (*n > 1024)
+                    return BadInput{"--jobs takes at most 1024 threads.", "После --jobs можно не больше 1024 потоков."};
+                o.jobs = static_cast<int>(*n);
+            }
             if (a == "--stats") {
                 if (*n > 100'000'000)
                     return BadInput{"--stats takes at most 100000000 deals.",
@@ -307,11 +320,13 @@ int main(int argc, char** argv)
         return kExitWon;
     }
 
+    if (o.jobs && !o.stats)
+        return refuse(o, BadInput{"--jobs goes with --stats.", "--jobs бывает только вместе с --stats."});
     if (o.stats) {
         if (o.source || o.name)
             return refuse(o, BadInput{"--stats deals its own deals; give no deal with it.",
                                       "--stats сам раздаёт расклады; не давайте вместе с ним расклад."});
-        const tools::StatsRun run{*o.stats, o.seed.value_or(1), o.limits};
+        const tools::StatsRun run{*o.stats, o.seed.value_or(1), o.limits, o.jobs.value_or(0)};
         const tools::StatsSummary summary = tools::runStats(run);
         if (o.json)
             tools::printStatsJson(std::cout, run, summary);

@@ -1,44 +1,133 @@
 #include "tools/solve_stats.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
-#include <vector>
+#include <thread>
 
 #include "solver/seeded_deal.h"
+#include "table/deal_text.h"
 #include "tools/solve_report.h"
 
 namespace ravo::tools {
 
 
+Interval wilsonInterval(long long successes, long long trials, double z)
+{
+    if (trials <= 0) return {0, 1};
+    const double n = static_cast<double>(trials);
+    const double p = static_cast<double>(successes) / n;
+    const double z2 = z * z;
+    const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
+    const double half = z / (1 + z2 / n) * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n));
+    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
+int coreCount()
+{
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores == 0 ? 1 : static_cast<int>(cores);
+}
+
+namespace {
+
+// Deterministic order, so that the same deals are named however the work was
+// shared between threads.
+bool harder(const HardDeal& a, const HardDeal& b) { return a.nodes != b.nodes ? a.nodes > b.nodes : a.seed < b.seed; }
+
+struct WorkerTally {
+    int won = 0;
+    int lost = 0;
+    int undecided = 0;
+    std::size_t peakSearchBytes = 0;
+    std::vector<HardDeal> hardest;  // a heap under harder(): the easiest kept on top
+};
+
+void keepIfHard(std::vector<HardDeal>& kept, HardDeal deal)
+{
+    if (kept.size() < kHardestKept) {
+        kept.push_back(deal);
+        std::push_heap(kept.begin(), kept.end(), harder);
+    } else if (harder(deal, kept.front())) {
+        std::pop_heap(kept.begin(), kept.end(), harder);
+        kept.back() = deal;
+        std::push_heap(kept.begin(), kept.end(), harder);
+    }
+}
+
+}  // namespace
+
 StatsSummary runStats(const StatsRun& run)
 {
     StatsSummary s;
-    std::vector<double> times;
-    std::vector<std::uint64_t> nodes;
-    for (int k = 0; k < run.deals; ++k) {
-        const std::uint64_t seed = run.firstSeed + static_cast<std::uint64_t>(k);
-        const solver::SolveResult r = solver::solve(solver::positionOfDeck(solver::seededDeck(seed)), run.limits);
-        switch (r.verdict) {
-        case solver::Verdict::Won: ++s.won; break;
-        case solver::Verdict::Lost: ++s.lost; break;
-        case solver::Verdict::Undecided: ++s.undecided; break;
+    const std::size_t count = run.deals > 0 ? static_cast<std::size_t>(run.deals) : 0;
+    s.jobs = std::clamp(run.jobs > 0 ? run.jobs : coreCount(), 1, std::max(1, run.deals));
+    std::vector<double> times(count);
+    std::vector<std::uint64_t> nodes(count);
+    std::vector<WorkerTally> tallies(static_cast<std::size_t>(s.jobs));
+
+    // Small chunks keep the threads busy to the end: a few deals take a
+    // thousand times the median.
+    constexpr std::size_t kChunk = 64;
+    std::atomic<std::size_t> next{0};
+    auto work = [&](WorkerTally& tally) {
+        for (;;) {
+            const std::size_t from = next.fetch_add(kChunk);
+            if (from >= count) return;
+            for (std::size_t k = from; k < std::min(count, from + kChunk); ++k) {
+                const std::uint64_t seed = run.firstSeed + k;
+                const solver::SolveResult r =
+                    solver::solve(solver::positionOfDeck(solver::seededDeck(seed)), run.limits);
+                ++(r.verdict == solver::Verdict::Won    ? tally.won
+                   : r.verdict == solver::Verdict::Lost ? tally.lost
+                                                        : tally.undecided);
+                times[k] = r.seconds;
+                nodes[k] = r.nodes;
+                tally.peakSearchBytes = std::max(tally.peakSearchBytes, r.peakBytes);
+                keepIfHard(tally.hardest, HardDeal{seed, r.nodes, r.seconds, r.verdict, {}});
+            }
         }
-        if (times.empty() || r.seconds > s.worstSeconds) {
-            s.worstSeconds = r.seconds;
-            s.worstSeed = seed;
-        }
-        times.push_back(r.seconds);
-        nodes.push_back(r.nodes);
-        s.totalSeconds += r.seconds;
-        s.totalNodes += r.nodes;
+    };
+    const auto began = std::chrono::steady_clock::now();
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t t = 1; t < tallies.size(); ++t) threads.emplace_back(work, std::ref(tallies[t]));
+        work(tallies[0]);
     }
-    if (times.empty()) return s;
+    s.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+
+    for (const WorkerTally& tally : tallies) {
+        s.won += tally.won;
+        s.lost += tally.lost;
+        s.undecided += tally.undecided;
+        s.peakSearchBytes = std::max(s.peakSearchBytes, tally.peakSearchBytes);
+        s.hardest.insert(s.hardest.end(), tally.hardest.begin(), tally.hardest.end());
+    }
+    std::sort(s.hardest.begin(), s.hardest.end(), harder);
+    if (s.hardest.size() > kHardestKept) s.hardest.resize(kHardestKept);
+    for (HardDeal& deal : s.hardest) deal.dealText = formatDealText(solver::seededDeck(deal.seed));
+
+    const int decided = s.won + s.lost;
+    s.winnable = decided == 0 ? 0 : static_cast<double>(s.won) / decided;
+    s.winnable95 = wilsonInterval(s.won, decided);
+    if (count == 0) return s;
+    for (std::size_t k = 0; k < count; ++k) {
+        s.totalSeconds += times[k];
+        s.totalNodes += nodes[k];
+        // The first of equal times names the deal, as a single thread would.
+        if (k == 0 || times[k] > s.worstSeconds) {
+            s.worstSeconds = times[k];
+            s.worstSeed = run.firstSeed + k;
+        }
+    }
+    s.meanSeconds = s.totalSeconds / static_cast<double>(count);
     std::sort(times.begin(), times.end());
     std::sort(nodes.begin(), nodes.end());
-    s.medianSeconds = times[times.size() / 2];
-    s.p99Seconds = times[std::min(times.size() - 1, times.size() * 99 / 100)];
-    s.meanSeconds = s.totalSeconds / static_cast<double>(times.size());
-    s.medianNodes = nodes[nodes.size() / 2];
+    s.medianSeconds = times[count / 2];
+    s.p99Seconds = times[std::min(count - 1, count * 99 / 100)];
+    s.medianNodes = nodes[count / 2];
     s.worstNodes = nodes.back();
     return s;
 }
@@ -46,9 +135,28 @@ StatsSummary runStats(const StatsRun& run)
 namespace {
 std::string share(int count, int of)
 {
-    char buffer[32];
+    char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%6d (%.2f %%)", count, of == 0 ? 0.0 : 100.0 * count / of);
     return buffer;
+}
+
+std::string percent(double fraction, Language language)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.3f", 100.0 * fraction);
+    std::string text = buffer;
+    if (language == Language::Russian) std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+const char* verdictWord(solver::Verdict verdict, bool ru)
+{
+    switch (verdict) {
+    case solver::Verdict::Won: return ru ? "выигрывается" : "won";
+    case solver::Verdict::Lost: return ru ? "выиграть нельзя" : "cannot be won";
+    case solver::Verdict::Undecided: break;
+    }
+    return ru ? "не решён" : "undecided";
 }
 }  // namespace
 
@@ -56,39 +164,62 @@ void printStatsText(std::ostream& out, const StatsRun& run, const StatsSummary& 
 {
     const bool ru = language == Language::Russian;
     auto time = [&](double seconds) { return durationWords(seconds, language); };
+    const std::uint64_t lastSeed = run.firstSeed + static_cast<std::uint64_t>(run.deals) - 1;
+    const std::string low = percent(s.winnable95.low, language);
+    const std::string high = percent(s.winnable95.high, language);
     if (ru) {
-        out << "Расклады: " << run.deals << ", зёрна " << run.firstSeed << ".."
-            << run.firstSeed + static_cast<std::uint64_t>(run.deals) - 1 << "\n"
+        out << "Расклады: " << run.deals << ", зёрна " << run.firstSeed << ".." << lastSeed << ", потоков "
+            << s.jobs << "\n"
             << "  выигрываются:     " << share(s.won, run.deals) << "\n"
             << "  выиграть нельзя:  " << share(s.lost, run.deals) << "\n"
             << "  не решены:        " << share(s.undecided, run.deals) << "\n"
+            << "Выигрывается " << percent(s.winnable, language) << " % решённых раскладов, 95-процентный "
+            << "доверительный интервал (Уилсона) " << low << " – " << high << " %\n"
             << "Время решения: медиана " << time(s.medianSeconds) << ", среднее " << time(s.meanSeconds)
             << ", 99-й процентиль " << time(s.p99Seconds) << ", наибольшее " << time(s.worstSeconds) << " (зерно "
-            << s.worstSeed << "), всего " << time(s.totalSeconds) << "\n"
+            << s.worstSeed << "), всего " << time(s.totalSeconds) << ", по часам " << time(s.wallSeconds) << "\n"
             << "Просмотрено позиций: медиана " << s.medianNodes << ", наибольшее " << s.worstNodes << ", всего "
-            << s.totalNodes << "\n";
-        return;
+            << s.totalNodes << "\n"
+            << "Самые трудные расклады (больше всего позиций):\n";
+    } else {
+        out << "Deals: " << run.deals << ", seeds " << run.firstSeed << ".." << lastSeed << ", threads " << s.jobs
+            << "\n"
+            << "  can be won:     " << share(s.won, run.deals) << "\n"
+            << "  cannot be won:  " << share(s.lost, run.deals) << "\n"
+            << "  undecided:      " << share(s.undecided, run.deals) << "\n"
+            << "Winnable: " << percent(s.winnable, language) << " % of the decided deals, 95 % confidence interval "
+            << "(Wilson) " << low << " – " << high << " %\n"
+            << "Solve time: median " << time(s.medianSeconds) << ", mean " << time(s.meanSeconds)
+            << ", 99th percentile " << time(s.p99Seconds) << ", worst " << time(s.worstSeconds) << " (seed "
+            << s.worstSeed << "), total " << time(s.totalSeconds) << ", wall clock " << time(s.wallSeconds) << "\n"
+            << "Positions searched: median " << s.medianNodes << ", worst " << s.worstNodes << ", total "
+            << s.totalNodes << "\n"
+            << "Hardest deals (most positions searched):\n";
     }
-    out << "Deals: " << run.deals << ", seeds " << run.firstSeed << ".."
-        << run.firstSeed + static_cast<std::uint64_t>(run.deals) - 1 << "\n"
-        << "  can be won:     " << share(s.won, run.deals) << "\n"
-        << "  cannot be won:  " << share(s.lost, run.deals) << "\n"
-        << "  undecided:      " << share(s.undecided, run.deals) << "\n"
-        << "Solve time: median " << time(s.medianSeconds) << ", mean " << time(s.meanSeconds) << ", 99th percentile "
-        << time(s.p99Seconds) << ", worst " << time(s.worstSeconds) << " (seed " << s.worstSeed << "), total "
-        << time(s.totalSeconds) << "\n"
-        << "Positions searched: median " << s.medianNodes << ", worst " << s.worstNodes << ", total " << s.totalNodes
-        << "\n";
+    for (const HardDeal& deal : s.hardest)
+        out << "  " << (ru ? "зерно " : "seed ") << deal.seed << ": " << deal.nodes << (ru ? " позиций, " : " positions, ")
+            << time(deal.seconds) << ", " << verdictWord(deal.verdict, ru) << "\n    " << deal.dealText << "\n";
 }
 
 void printStatsJson(std::ostream& out, const StatsRun& run, const StatsSummary& s)
 {
-    out << "{\n  \"deals\": " << run.deals << ",\n  \"first_seed\": " << run.firstSeed << ",\n  \"won\": " << s.won
-        << ",\n  \"lost\": " << s.lost << ",\n  \"undecided\": " << s.undecided
+    out << "{\n  \"deals\": " << run.deals << ",\n  \"first_seed\": " << run.firstSeed << ",\n  \"jobs\": " << s.jobs
+        << ",\n  \"won\": " << s.won << ",\n  \"lost\": " << s.lost << ",\n  \"undecided\": " << s.undecided
+        << ",\n  \"winnable\": {\"fraction\": " << s.winnable << ", \"wilson95\": [" << s.winnable95.low << ", "
+        << s.winnable95.high << "]}"
         << ",\n  \"seconds\": {\"median\": " << s.medianSeconds << ", \"mean\": " << s.meanSeconds
         << ", \"p99\": " << s.p99Seconds << ", \"worst\": " << s.worstSeconds << ", \"total\": " << s.totalSeconds
-        << "},\n  \"worst_seed\": " << s.worstSeed << ",\n  \"nodes\": {\"median\": " << s.medianNodes
-        << ", \"worst\": " << s.worstNodes << ", \"total\": " << s.totalNodes << "}\n}\n";
+        << ", \"wall\": " << s.wallSeconds << "},\n  \"worst_seed\": " << s.worstSeed
+        << ",\n  \"nodes\": {\"median\": " << s.medianNodes << ", \"worst\": " << s.worstNodes
+        << ", \"total\": " << s.totalNodes << "},\n  \"hardest\": [";
+    for (std::size_t k = 0; k < s.hardest.size(); ++k) {
+        const HardDeal& d = s.hardest[k];
+        out << (k == 0 ? "\n" : ",\n") << "    {\"seed\": " << d.seed << ", \"nodes\": " << d.nodes
+            << ", \"seconds\": " << d.seconds << ", \"verdict\": \""
+            << (d.verdict == solver::Verdict::Won ? "won" : d.verdict == solver::Verdict::Lost ? "lost" : "undecided")
+            << "\", \"deal\": " << jsonString(d.dealText) << "}";
+    }
+    out << (s.hardest.empty() ? "]\n}\n" : "\n  ]\n}\n");
 }
 
 }  // namespace ravo::tools
