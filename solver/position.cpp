@@ -1,8 +1,5 @@
 #include "solver/position.h"
 
-#include "table/deal.h"
-#include "table/deal_text.h"
-#include "table/design_layout.h"
 #include "table/slots.h"
 
 namespace ravo::solver {
@@ -38,17 +35,6 @@ Position positionOfDeck(const CardGrid<std::int16_t>& deck)
         p.spot[i] = spotOfPosition(zleft1(slot), ztop1(slot));
     }
     return p;
-}
-
-TableModel dealtTable(const CardGrid<std::int16_t>& deck)
-{
-    TableModel m;
-    start(m);
-    m.gameState = kDealMade;
-    m.deck = deck;
-    rasklzan(m);
-    m.dealText = formatDealText(deck);
-    return m;
 }
 
 }  // namespace ravo::solver

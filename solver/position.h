@@ -5,6 +5,7 @@
 
 #include "table/card.h"
 #include "table/card_grid.h"
+#include "table/deal.h"
 #include "table/geometry.h"
 #include "table/table_model.h"
 #include "table/table_spot.h"
@@ -97,8 +98,5 @@ struct Position {
 
 Position positionOf(const TableModel& model);
 Position positionOfDeck(const CardGrid<std::int16_t>& deck);
-
-// A table as the game has it right after dealing this deck.
-TableModel dealtTable(const CardGrid<std::int16_t>& deck);
 
 }  // namespace ravo::solver

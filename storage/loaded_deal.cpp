@@ -10,9 +10,7 @@ DealTextError vizraskl(TableModel& model)
 {
     const ParsedDeal parsed = parseDealText(model.dealText);
     if (!parsed.ok()) return parsed.error;
-    forEachDealtCard([&](CardId card) { model.deck[card] = parsed.deck[card]; });
-    placeDeck(model);
-    model.gameState = 2;
+    layOutDeck(model, parsed.deck);
     return DealTextError::None;
 }
 

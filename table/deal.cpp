@@ -3,6 +3,7 @@
 #include <bitset>
 
 #include "table/deal_text.h"
+#include "table/design_layout.h"
 #include "table/slots.h"
 
 namespace ravo {
@@ -17,6 +18,22 @@ void placeDeck(TableModel& model)
         model.cardTop[card] = ztop1(model.deck[card]);
         model.cardLeft[card] = zleft1(model.deck[card]);
     });
+}
+
+void layOutDeck(TableModel& model, const CardGrid<std::int16_t>& deck)
+{
+    forEachDealtCard([&](CardId card) { model.deck[card] = deck[card]; });
+    placeDeck(model);
+    model.gameState = kDealMade;
+}
+
+TableModel dealtTable(const CardGrid<std::int16_t>& deck)
+{
+    TableModel model;
+    start(model);
+    layOutDeck(model, deck);
+    model.dealText = formatDealText(model.deck);
+    return model;
 }
 
 void rasklad(TableModel& model, RandomSource& random)

@@ -23,4 +23,13 @@ void rasklzan(TableModel& model);
 // as the toolkit moves them); shared by the deal, the deal anew and a loaded deal.
 void placeDeck(TableModel& model);
 
+// Lays this deck out as the deal in play: deck recorded, every dealt card on
+// its slot, the deal marked as made. dealText, the frames, the selection, the
+// stacking and the aces are left as they were.
+void layOutDeck(TableModel& model, const CardGrid<std::int16_t>& deck);
+
+// A table as the game has it right after dealing this deck on a freshly
+// opened window: nothing selected, dealText built from the deck.
+TableModel dealtTable(const CardGrid<std::int16_t>& deck);
+
 }  // namespace ravo

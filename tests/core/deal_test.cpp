@@ -122,5 +122,46 @@ TEST(DealAnew, ASlotOutsideTheTablePutsItsCardInTheCorner)
     EXPECT_EQ(m.cardTop(3, 5), 0);
 }
 
+// The solver, the history and the tests all start from dealtTable: it must
+// be exactly the table that New game leaves on a freshly opened window.
+TEST(DealtTable, IsTheTableANewGameLeavesForTheSameDeck)
+{
+    std::vector<int> script = slotsInOrder();
+    std::reverse(script.begin(), script.end());
+    std::swap(script[3], script[30]);
+    TableModel dealt;
+    start(dealt);
+    ScriptedRandom scripted(script);
+    rasklad(dealt, scripted);
+
+    EXPECT_EQ(dealtTable(dealt.deck), dealt);
+}
+
+TEST(LayOutDeck, PlacesTheDeckAndMarksTheDealMadeButKeepsTextSelectionAndFrames)
+{
+    TableModel m;
+    start(m);
+    testing::selectDirectly(m, {2, 7});
+    m.framed(3, 3) = true;
+    m.dealText = "as it was";
+    const auto stacking = m.stacking;
+    TableModel other;
+    start(other);
+    ScriptedRandom scripted(slotsInOrder());
+    rasklad(other, scripted);
+
+    layOutDeck(m, other.deck);
+    EXPECT_EQ(m.gameState, 2);
+    EXPECT_EQ(m.deck, other.deck);
+    EXPECT_EQ(m.cardLeft, other.cardLeft);
+    EXPECT_EQ(m.cardTop, other.cardTop);
+    EXPECT_EQ(m.dealText, "as it was");
+    EXPECT_EQ(m.selState, 2);
+    EXPECT_EQ(m.selCard, (CardId{2, 7}));
+    EXPECT_TRUE(m.framed(2, 7));
+    EXPECT_TRUE(m.framed(3, 3));
+    EXPECT_EQ(m.stacking, stacking);
+}
+
 }  // namespace
 }  // namespace ravo

@@ -28,7 +28,7 @@ PlayedGame playRandomly(std::uint64_t seed, int maxMoves)
 {
     std::mt19937_64 chance(seed);
     PlayedGame game;
-    TableModel table = solver::dealtTable(seededDeck(seed));
+    TableModel table = dealtTable(seededDeck(seed));
     game.tables.push_back(table);
     game.history.begin(table);
     std::vector<Successor> moves;
@@ -132,13 +132,13 @@ TEST(History, ANewMoveDropsWhatWasUndone)
 TEST(History, ANewStartForgetsTheGameBefore)
 {
     PlayedGame game = playRandomly(11, 8);
-    TableModel table = solver::dealtTable(seededDeck(12));
+    TableModel table = dealtTable(seededDeck(12));
     game.history.begin(table);
     EXPECT_FALSE(game.history.canUndo());
     EXPECT_FALSE(game.history.canRedo());
     EXPECT_EQ(game.history.movesMade(), 0u);
     EXPECT_FALSE(game.history.undo(table).moved);
-    EXPECT_EQ(table, solver::dealtTable(seededDeck(12)));
+    EXPECT_EQ(table, dealtTable(seededDeck(12)));
 
     // Before any deal there is nothing to record or undo.
     History none;
@@ -150,7 +150,7 @@ TEST(History, ANewStartForgetsTheGameBefore)
 TEST(History, UndoToTheDealEndsTheSelectionThatADealLeftUnframed)
 {
     // A deal made while a card waits keeps selState 2 without its frame.
-    TableModel table = solver::dealtTable(seededDeck(3));
+    TableModel table = dealtTable(seededDeck(3));
     selectSomething(table);
     ASSERT_EQ(table.selState, kCardSelected);
     table.framed.fill(false);
@@ -176,7 +176,7 @@ TEST(History, RedoingTheWinningMoveSaysTheGameIsWonAgain)
         const solver::SolveResult line =
             solver::solve(solver::positionOfDeck(seededDeck(seed)), solver::testing::kTestLimits);
         if (line.verdict != solver::Verdict::Won) continue;
-        TableModel table = solver::dealtTable(seededDeck(seed));
+        TableModel table = dealtTable(seededDeck(seed));
         History history;
         history.begin(table);
         bool won = false;

@@ -26,11 +26,7 @@ CardGrid<std::int16_t> suitBySuitDeck()
 
 TEST(Victory, AWholeGameThroughTheClickHandlersIsReportedOnceAfterTheLastMove)
 {
-    TableModel m;
-    start(m);
-    m.gameState = 2;
-    m.deck = suitBySuitDeck();
-    rasklzan(m);
+    TableModel m = dealtTable(suitBySuitDeck());
 
     int moves = 0;
     int victories = 0;
