@@ -9,6 +9,7 @@
 #include "ui/dialogs.h"
 #include "ui/help_files.h"
 #include "ui/svg_picture.h"
+#include "ui/texts.h"
 #include "ui/window_icon.h"
 
 namespace ravo {
@@ -55,21 +56,23 @@ void widenToText(QLabel* label)
 
 }  // namespace
 
-AboutWindow::AboutWindow(const AboutLayout& layout, const AboutTexts& texts, Dialogs& dialogs, QString helpFile,
+AboutWindow::AboutWindow(const AboutLayout& layout, Language language, Dialogs& dialogs, QString helpFile,
                          QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
       helpFile_(std::move(helpFile))
 {
-    setWindowTitle(texts.title);
+    auto text = [language](TextId id) { return uiText(id, language); };
+    setWindowTitle(uiText(TextId::WindowOfProgram, language,
+                          {textOf(TextId::ProgramTitle, language), textOf(TextId::AboutName, language)}));
     setWindowIcon(programIcon());
     setFixedSize(TwipsRect{0, 0, layout.clientWidth, layout.clientHeight}.toPixels().size());
 
     const QFont lineFont = boldFont("Times New Roman", 12);
     const QFont smallFont = boldFont("Arial", 9.75);
 
-    QLabel* label2 = addLabel(this, "Label2", texts.label2, layout.label2, boldFont("Arial", 24));
+    QLabel* label2 = addLabel(this, "Label2", text(TextId::ProgramTitle), layout.label2, boldFont("Arial", 24));
     QPalette darkBlue = label2->palette();
     darkBlue.setColor(QPalette::WindowText, QColor(0, 0, 128));
     label2->setPalette(darkBlue);
@@ -87,13 +90,13 @@ AboutWindow::AboutWindow(const AboutLayout& layout, const AboutTexts& texts, Dia
     image2->setObjectName(QStringLiteral("Image2"));
     image2->setGeometry(layout.image2.toPixels());
 
-    addLabel(frame1, "Label7", texts.label7, layout.label7, lineFont);
-    addLabel(frame1, "Label4", texts.label4, layout.label4, lineFont);
-    addLabel(frame1, "Label3", texts.label3, layout.label3, lineFont);
-    addLabel(this, "Label5", texts.label5, layout.label5, smallFont);
-    addLabel(this, "Label6", texts.label6, layout.label6, smallFont);
+    addLabel(frame1, "Label7", text(TextId::AboutKind), layout.label7, lineFont);
+    addLabel(frame1, "Label4", text(TextId::AboutVersion), layout.label4, lineFont);
+    addLabel(frame1, "Label3", text(TextId::AboutLanguages), layout.label3, lineFont);
+    addLabel(this, "Label5", text(TextId::AboutMadeWith), layout.label5, smallFont);
+    addLabel(this, "Label6", text(TextId::AboutRunsOn), layout.label6, smallFont);
 
-    auto* command1 = new QPushButton(QStringLiteral("OK"), this);
+    auto* command1 = new QPushButton(text(TextId::AboutOk), this);
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setFont(boldFont("MS Sans Serif", 9.75));
     command1->setGeometry(layout.command1.toPixels());

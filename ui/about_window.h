@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QString>
 
+#include "table/language.h"
+
 namespace ravo {
 
 class Dialogs;
@@ -20,16 +22,12 @@ struct AboutLayout {
     TwipsRect label2, frame1, image1, image2, label7, label4, label3, label5, label6, command1;
 };
 
-struct AboutTexts {
-    QString title, label2, label7, label4, label3, label5, label6;
-};
-
 // What Form3 and Form4 share: the same controls in a language of their own.
 // OK and the close box close it; F1 opens the help file it was given.
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    AboutWindow(const AboutLayout& layout, const AboutTexts& texts, Dialogs& dialogs, QString helpFile,
+    AboutWindow(const AboutLayout& layout, Language language, Dialogs& dialogs, QString helpFile,
                 QWidget* parent);
 
     QString helpFile() const { return helpFile_; }

@@ -11,6 +11,7 @@
 #include "ui/dialogs.h"
 #include "ui/screen_check.h"
 #include "ui/svg_picture.h"
+#include "ui/texts.h"
 #include "ui/window_icon.h"
 
 namespace ravo {
@@ -36,7 +37,7 @@ Form1::Form1(Dialogs& dialogs, std::function<void()> openMainWindow, std::functi
 {
     setObjectName(QStringLiteral("Form1"));
     language_ = iniSaysEnglish(readFirstLine(kIniFile)) ? Language::English : Language::Russian;
-    setWindowTitle(language_ == Language::English ? QStringLiteral("Ravo v2.0") : QStringLiteral("Раво v2.0"));
+    setWindowTitle(uiText(TextId::ProgramTitle, language_));
     setWindowIcon(programIcon());
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);
@@ -66,7 +67,7 @@ void Form1::screenTest()
 
     const QSize size = screenSize_();
     if (!screenLargeEnough(size.width(), size.height())) {
-        dialogs_.message(this, kScreenWarningText.toString(), kScreenWarningTitle.toString(),
+        dialogs_.message(this, uiText(TextId::ScreenWarning, language_), uiText(TextId::ScreenWarningTitle, language_),
                          BoxStyle::Information, language_);
         close();
         emit ended();

@@ -18,23 +18,10 @@ const AboutLayout kLayout{
     /*command1*/ {1320, 2880, 2175, 375},
 };
 
-AboutTexts texts()
-{
-    return {
-        QStringLiteral("Раво v2.0 - О программе"),
-        QStringLiteral("Раво v2.0"),
-        QStringLiteral("Пасьянс для одного игрока"),
-        QStringLiteral("версия 2.0"),
-        QStringLiteral("на двух языках"),
-        QStringLiteral("Создана на C++ и Qt 6"),
-        QStringLiteral("и работает в среде WINDOWS 9X/Me/NT/2000/XP"),
-    };
-}
-
 }  // namespace
 
 Form3::Form3(Dialogs& dialogs, QString helpFile, QWidget* parent)
-    : AboutWindow(kLayout, texts(), dialogs, std::move(helpFile), parent)
+    : AboutWindow(kLayout, Language::Russian, dialogs, std::move(helpFile), parent)
 {
     setObjectName(QStringLiteral("Form3"));
 }

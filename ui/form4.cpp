@@ -18,23 +18,10 @@ const AboutLayout kLayout{
     /*command1*/ {1320, 2760, 2175, 375},
 };
 
-AboutTexts texts()
-{
-    return {
-        QStringLiteral("Ravo v2.0 - About Ravo"),
-        QStringLiteral("Ravo v2.0"),
-        QStringLiteral("A patience for one player"),
-        QStringLiteral("version 2.0"),
-        QStringLiteral("in two languages"),
-        QStringLiteral("Made with C++ and Qt 6"),
-        QStringLiteral("and works under the control of 9X/Me/NT/2000/XP"),
-    };
-}
-
 }  // namespace
 
 Form4::Form4(Dialogs& dialogs, QString helpFile, QWidget* parent)
-    : AboutWindow(kLayout, texts(), dialogs, std::move(helpFile), parent)
+    : AboutWindow(kLayout, Language::English, dialogs, std::move(helpFile), parent)
 {
     setObjectName(QStringLiteral("Form4"));
 }

@@ -7,6 +7,7 @@
 #include "ui/about_window.h"
 #include "ui/dialogs.h"
 #include "ui/help_files.h"
+#include "ui/texts.h"
 #include "ui/window_icon.h"
 
 namespace ravo {
@@ -19,24 +20,6 @@ constexpr TwipsRect kCommand1{240, 720, 1815, 495};
 constexpr TwipsRect kCommand4{4200, 720, 1815, 495};
 constexpr TwipsRect kCommand2{240, 1440, 1815, 495};
 constexpr TwipsRect kCommand5{4200, 1440, 1815, 495};
-
-struct Form5Texts {
-    QString title, command1, command2, command4, command5;
-    QString endOfList, startOfList, nothingOnShow, boxTitle;
-};
-
-const Form5Texts& textsFor(Language language)
-{
-    static const Form5Texts russian{
-        "Раво v2.0 - Загрузить расклад", "Следующий", "Предыдущий", "Загрузить", "Выход",
-        "Достигнут конец файла", "Достигнуто начало файла", "Нет расклада", "Раво v2.0",
-    };
-    static const Form5Texts english{
-        "Ravo v2.0 - Load", "Next", "Previous", "Load", "Quit",
-        "This is top", "This is bottom", "ERROR", "Ravo v2.0",
-    };
-    return language == Language::English ? english : russian;
-}
 
 QFont controlFont()
 {
@@ -90,12 +73,13 @@ Form5::Form5(Dialogs& dialogs, std::filesystem::path directory, QWidget* owner)
     connect(command5_, &QPushButton::clicked, this, &Form5::quit);
 
     browser_.open();
-    const Form5Texts& texts = textsFor(language());
-    setWindowTitle(texts.title);
-    command1_->setText(texts.command1);
-    command2_->setText(texts.command2);
-    command4_->setText(texts.command4);
-    command5_->setText(texts.command5);
+    const Language shown = language();
+    setWindowTitle(uiText(TextId::WindowOfProgram, shown,
+                          {textOf(TextId::ProgramTitle, shown), textOf(TextId::LoadName, shown)}));
+    command1_->setText(uiText(TextId::LoadNext, shown));
+    command2_->setText(uiText(TextId::LoadPrevious, shown));
+    command4_->setText(uiText(TextId::LoadLoad, shown));
+    command5_->setText(uiText(TextId::LoadQuit, shown));
 }
 
 Form5::~Form5() { finish(); }
@@ -131,15 +115,15 @@ void Form5::quit()
 
 void Form5::tell(BrowseNotice notice)
 {
-    const Form5Texts& texts = textsFor(language());
-    QString text;
+    TextId text = TextId::LoadNothingOnShow;
     switch (notice) {
     case BrowseNotice::None: return;
-    case BrowseNotice::EndOfList: text = texts.endOfList; break;
-    case BrowseNotice::StartOfList: text = texts.startOfList; break;
-    case BrowseNotice::NothingOnShow: text = texts.nothingOnShow; break;
+    case BrowseNotice::EndOfList: text = TextId::LoadEndOfList; break;
+    case BrowseNotice::StartOfList: text = TextId::LoadStartOfList; break;
+    case BrowseNotice::NothingOnShow: text = TextId::LoadNothingOnShow; break;
     }
-    dialogs_.message(this, text, texts.boxTitle, BoxStyle::Plain, language());
+    dialogs_.message(this, uiText(text, language()), uiText(TextId::ProgramTitle, language()), BoxStyle::Plain,
+                     language());
 }
 
 void Form5::showName() { text1_->setText(QString::fromStdString(browser_.fields().shownName)); }

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "ui/texts.h"
+
 namespace ravo {
 
 namespace {
@@ -17,6 +19,12 @@ constexpr int kHeight = 560;
 bool sameName(const QString& a, const char* b)
 {
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+QString helpTitle(Language language)
+{
+    return uiText(TextId::WindowOfProgram, language,
+                  {textOf(TextId::ProgramTitle, language), textOf(TextId::HelpName, language)});
 }
 
 }  // namespace
@@ -54,11 +62,11 @@ void HelpViewer::open(const QString& helpFile, int context)
 {
     const QUrl source = sourceFor(helpFile);
     if (sameName(helpFile, "ravoe.HLP"))
-        setWindowTitle(QStringLiteral("Ravo v2.0 - Help"));
+        setWindowTitle(helpTitle(Language::English));
     else if (!source.isEmpty())
-        setWindowTitle(QStringLiteral("Раво v2.0 - Справка"));
+        setWindowTitle(helpTitle(Language::Russian));
     else
-        setWindowTitle(QStringLiteral("Раво v2.0 - Справка / Ravo v2.0 - Help"));
+        setWindowTitle(helpTitle(Language::Russian) + QStringLiteral(" / ") + helpTitle(Language::English));
 
     if (!placed_) {
         placed_ = true;
@@ -83,8 +91,10 @@ void HelpViewer::open(const QString& helpFile, int context)
     source_ = source;
     anchor_.clear();
     if (source.isEmpty()) {
-        browser_->setHtml(QStringLiteral("<p>Файл справки «%1» не найден.</p><p>Help file “%1” not found.</p>")
-                              .arg(helpFile.toHtmlEscaped()));
+        const std::string name = helpFile.toHtmlEscaped().toStdString();
+        browser_->setHtml(QStringLiteral("<p>%1</p><p>%2</p>")
+                              .arg(uiText(TextId::HelpNotFound, Language::Russian, {name}),
+                                   uiText(TextId::HelpNotFound, Language::English, {name})));
         return;
     }
     anchor_ = anchorFor(context);

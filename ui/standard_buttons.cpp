@@ -4,28 +4,17 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "ui/texts.h"
+
 namespace ravo {
 
-// The Russian "ОК" is written in Cyrillic letters.
-QString okText(Language language)
-{
-    return language == Language::English ? QStringLiteral("OK") : QStringLiteral("\u041E\u041A");
-}
+QString okText(Language language) { return uiText(TextId::ButtonOk, language); }
 
-QString cancelText(Language language)
-{
-    return language == Language::English ? QStringLiteral("Cancel") : QStringLiteral("Отмена");
-}
+QString cancelText(Language language) { return uiText(TextId::ButtonCancel, language); }
 
-QString yesText(Language language)
-{
-    return language == Language::English ? QStringLiteral("Yes") : QStringLiteral("Да");
-}
+QString yesText(Language language) { return uiText(TextId::ButtonYes, language); }
 
-QString noText(Language language)
-{
-    return language == Language::English ? QStringLiteral("No") : QStringLiteral("Нет");
-}
+QString noText(Language language) { return uiText(TextId::ButtonNo, language); }
 
 void applyButtonTexts(QMessageBox& box, Language language)
 {

@@ -12,6 +12,17 @@ using enum Shown;
 
 constexpr std::size_t kCount = static_cast<std::size_t>(TextId::Count);
 
+// The screen warning keeps its old wording, title and version number on
+// purpose: four lines joined by a bare CR, the "х" of 800х600 Cyrillic in
+// both languages.
+constexpr std::string_view kScreenWarning =
+    "Внимание!!! Для работы данной программы необходимо установить \r"
+    "разрешение на вашем мониторе не менее 800\u0445"
+    "600 пикселов\r"
+    "Attention!!! For the given program activity it is necessary\r"
+    "to install permition on our screen not less 800\u0445"
+    "600 pixels";
+
 constexpr std::array<TextEntry, kCount> kTexts{{
     // main window: menus
     {MenuGame, MenuBar, "Игра", "Game"},
@@ -110,6 +121,36 @@ constexpr std::array<TextEntry, kCount> kTexts{{
     {ToCentreCell, Words, "в центральную ячейку", "to the centre cell"},
     {ToLeftFreeCell, Words, "в левую свободную ячейку ряда %1", "to the free cell left of row %1"},
     {ToRightFreeCell, Words, "в правую свободную ячейку ряда %1", "to the free cell right of row %1"},
+
+    // the other windows
+    {WindowOfProgram, WindowTitle, "%1 - %2", "%1 - %2", true},
+    {ScreenWarning, BoxText, kScreenWarning, kScreenWarning, true},
+    {ScreenWarningTitle, BoxTitle, "Ravo v1.0", "Ravo v1.0", true},
+    {AboutName, WindowTitle, "О программе", "About Ravo"},
+    {AboutKind, Label, "Пасьянс для одного игрока", "A patience for one player"},
+    {AboutVersion, Label, "версия 2.0", "version 2.0"},
+    {AboutLanguages, Label, "на двух языках", "in two languages"},
+    {AboutMadeWith, Label, "Создана на C++ и Qt 6", "Made with C++ and Qt 6"},
+    {AboutRunsOn, Label, "и работает в среде WINDOWS 9X/Me/NT/2000/XP",
+     "and works under the control of 9X/Me/NT/2000/XP"},
+    // Latin letters in both windows, unlike the boxes' Russian "ОК".
+    {AboutOk, Button, "OK", "OK", true},
+    {LoadName, WindowTitle, "Загрузить расклад", "Load"},
+    {LoadNext, Button, "Следующий", "Next"},
+    {LoadPrevious, Button, "Предыдущий", "Previous"},
+    {LoadLoad, Button, "Загрузить", "Load"},
+    {LoadQuit, Button, "Выход", "Quit"},
+    {LoadEndOfList, BoxText, "Достигнут конец файла", "This is top"},
+    {LoadStartOfList, BoxText, "Достигнуто начало файла", "This is bottom"},
+    {LoadNothingOnShow, BoxText, "Нет расклада", "ERROR"},
+    {HelpName, WindowTitle, "Справка", "Help"},
+    {HelpNotFound, Words, "Файл справки «%1» не найден.", "Help file “%1” not found."},
+    // Qt's own captions stay English without its translations; the Russian
+    // "ОК" is written in Cyrillic letters.
+    {ButtonOk, Button, "\u041E\u041A", "OK"},
+    {ButtonCancel, Button, "Отмена", "Cancel"},
+    {ButtonYes, Button, "Да", "Yes"},
+    {ButtonNo, Button, "Нет", "No"},
 
     // storage
 

@@ -121,6 +121,32 @@ enum class TextId {
     ToLeftFreeCell,   // %1 the row
     ToRightFreeCell,  // %1 the row
 
+    // the other windows: splash, about, load dialog, help, standard buttons
+    WindowOfProgram,  // %1 the program's title, %2 the window's own name
+    ScreenWarning,
+    ScreenWarningTitle,
+    AboutName,
+    AboutKind,
+    AboutVersion,
+    AboutLanguages,
+    AboutMadeWith,
+    AboutRunsOn,
+    AboutOk,
+    LoadName,
+    LoadNext,
+    LoadPrevious,
+    LoadLoad,
+    LoadQuit,
+    LoadEndOfList,
+    LoadStartOfList,
+    LoadNothingOnShow,
+    HelpName,
+    HelpNotFound,  // %1 the help file's name
+    ButtonOk,
+    ButtonCancel,
+    ButtonYes,
+    ButtonNo,
+
     // storage
 
     // assists

@@ -8,6 +8,7 @@
 #include "storage/line_file.h"
 #include "ui/form1.h"
 #include "ui/screen_check.h"
+#include "ui/texts.h"
 #include "ui/svg_picture.h"
 
 namespace ravo {
@@ -175,7 +176,7 @@ private slots:
             QCOMPARE(splash.mainOpened, 0);
             QCOMPARE(splash.dialogs.boxes.size(), size_t(1));
             const auto& box = splash.dialogs.boxes[0];
-            QCOMPARE(box.text, kScreenWarningText.toString());
+            QCOMPARE(box.text, uiText(TextId::ScreenWarning, Language::Russian));
             QCOMPARE(box.title, QStringLiteral("Ravo v1.0"));
             QCOMPARE(box.style, BoxStyle::Information);
             QCOMPARE(splash.ended->count(), 1);
@@ -189,7 +190,7 @@ private slots:
         QTest::keyClick(splash.form.get(), Qt::Key_Space);
         QCOMPARE(splash.dialogs.boxes.size(), size_t(1));
         QCOMPARE(splash.dialogs.boxes[0].language, Language::English);
-        QCOMPARE(splash.dialogs.boxes[0].text, kScreenWarningText.toString());
+        QCOMPARE(splash.dialogs.boxes[0].text, uiText(TextId::ScreenWarning, Language::English));
     }
 
     void keysWithoutCharacterAreIgnored()

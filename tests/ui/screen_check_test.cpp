@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "ui/screen_check.h"
+#include "ui/texts.h"
 
 namespace ravo {
 
@@ -33,7 +34,7 @@ private slots:
     // blank ending the first line, a Cyrillic х (U+0445) in both 800х600.
     void warningKeepsItsExactCharacters()
     {
-        const QString text = kScreenWarningText.toString();
+        const QString text = uiText(TextId::ScreenWarning, Language::Russian);
         QVERIFY(!text.contains(u'\n'));
         const QStringList lines = text.split(u'\r');
         QCOMPARE(lines.size(), 4);
@@ -44,7 +45,7 @@ private slots:
             QVERIFY2(lines[i].contains(u"800\u0445" "600"), qPrintable(lines[i]));
             QVERIFY(!lines[i].contains(u"800x600"));
         }
-        QCOMPARE(kScreenWarningTitle.toString(), QStringLiteral("Ravo v1.0"));
+        QCOMPARE(uiText(TextId::ScreenWarningTitle, Language::Russian), QStringLiteral("Ravo v1.0"));
     }
 };
 
