@@ -13,6 +13,7 @@
 #include "storage/loaded_deal.h"
 #include "storage/save_store.h"
 #include "table/design_layout.h"
+#include "ui/assists_controller.h"
 #include "ui/form3.h"
 #include "ui/form4.h"
 #include "ui/form5.h"
@@ -44,6 +45,9 @@ Form2::Form2(Dialogs& dialogs, RandomSource& random, std::filesystem::path direc
     storageOk_ = files_.openAtStartup();
     start(model_);
     table_->tableChanged();
+    assists_ = new AssistsController(*this, model_, *table_, dialogs_,
+                                     {[this] { return language(); }, [this] { return messages_.msgTitle; },
+                                      [this](const Outcome& outcome) { tell(outcome); }});
 
     setFixedSize(sizeHint());
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -143,6 +147,7 @@ void Form2::applyLanguage(Language language, const MenuCaptions& captions)
     setWindowTitle(mainTitle(language));
     helpFile_ = helpFileFor(language);
     messages_ = messagesFor(language);
+    if (assists_) assists_->setLanguage(language);
 }
 
 void Form2::chooseLanguage(Language language)
@@ -157,6 +162,7 @@ void Form2::newGame()
     ig5_->setEnabled(true);
     rasklad(model_, random_);
     table_->tableChanged();
+    assists_->tableDealt();
     if (!files_.writeSave1(model_.dealText)) storageFailed();
 }
 
@@ -164,6 +170,7 @@ void Form2::dealAnew()
 {
     rasklzan(model_);
     table_->tableChanged();
+    assists_->tableDealt();
 }
 
 void Form2::saveDeal()
@@ -199,6 +206,7 @@ void Form2::loadDeal()
         // A loaded deal is in play at once.
         ig2_->setEnabled(true);
         ig5_->setEnabled(true);
+        assists_->tableDealt();
     }
 }
 
@@ -220,6 +228,7 @@ void Form2::cardTableClicked(const Hit& hit)
     if (hit.kind == Hit::Kind::Nothing) return;
     const Outcome outcome = onTableClick(model_, hit);
     table_->tableChanged();
+    assists_->clicked(outcome);
     tell(outcome);
 }
 

@@ -16,6 +16,7 @@ class QMenu;
 
 namespace ravo {
 
+class AssistsController;
 class TableView;
 
 // The main window: the table, its menus, and the commands around play.
@@ -36,6 +37,7 @@ public:
     bool messagesOn() const;
     QAction* action(const char* objectName) const;
     TableView* table() const { return table_; }
+    AssistsController* assists() const { return assists_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,6 +69,7 @@ private:
     bool storageOk_ = true;
 
     TableView* table_ = nullptr;
+    AssistsController* assists_ = nullptr;
     QMenu* igra_ = nullptr;
     QMenu* leg_ = nullptr;
     QAction *ig1_, *ig5_, *ig2_, *ig3_, *ig7_, *ig8_, *ig4_, *leg1_, *leg3_, *vix_;

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "table/places.h"
+#include "ui/hint_marks.h"
 
 namespace ravo {
 
@@ -108,7 +109,18 @@ void TableView::paintCards(QPainter& painter, const QRegion& exposed)
 
 // Marks that lie over the cards go here, each within the rectangles it
 // invalidated itself.
-void TableView::paintOverlays(QPainter& painter, const QRegion&) { focus_.paintRing(painter); }
+void TableView::paintOverlays(QPainter& painter, const QRegion& exposed)
+{
+    focus_.paintRing(painter);
+    paintHintMarks(painter, exposed, hintMarks_);
+}
+
+void TableView::setHintMarks(std::vector<QRect> cards)
+{
+    for (const QRect& r : hintMarks_) update(hintMarkArea(r));
+    hintMarks_ = std::move(cards);
+    for (const QRect& r : hintMarks_) update(hintMarkArea(r));
+}
 
 void TableView::mousePressEvent(QMouseEvent* event)
 {

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "table/card_grid.h"
 #include "table/hit_test.h"
@@ -36,6 +37,10 @@ public:
     // of exactly the changed rectangles; returns them (empty when the model
     // shows nothing new).
     QRegion tableChanged();
+
+    // Frames a hint around these card rectangles (none: no hint shown).
+    void setHintMarks(std::vector<QRect> cards);
+    const std::vector<QRect>& hintMarks() const { return hintMarks_; }
 
     // Where a card at these twips is drawn, in the view's pixels.
     static QRect cardRect(int leftTwips, int topTwips);
@@ -73,6 +78,7 @@ private:
     CardPictures pictures_;
     TableFocus focus_;
     QRect ringDrawn_;
+    std::vector<QRect> hintMarks_;
 };
 
 }  // namespace ravo

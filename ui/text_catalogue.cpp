@@ -155,6 +155,35 @@ constexpr std::array<TextEntry, kCount> kTexts{{
     // storage
 
     // assists
+    {AssistUndo, MenuItem, "Отменить ход", "Undo move"},
+    {AssistRedo, MenuItem, "Вернуть ход", "Redo move"},
+    {AssistHint, MenuItem, "Подсказка", "Hint"},
+    {AssistBackToWinnable, MenuItem, "Назад, где ещё можно выиграть", "Back to where it can be won"},
+    {AssistIndicatorSwitch, MenuItem, "Показывать, можно ли выиграть", "Show whether it can be won"},
+    {IndicatorCanBeWon, Label, "можно выиграть", "can be won"},
+    {IndicatorCannotBeWon, Label, "выиграть уже нельзя", "cannot be won any more"},
+    {IndicatorDeciding, Label, "решаю…", "deciding…"},
+    {IndicatorNotDecided, Label, "не решено", "not decided"},
+    {IndicatorTip, Words,
+     "Можно ли ещё выиграть этот расклад. Решатель перебирает все ходы, которые принимает игра, и "
+     "говорит «нельзя», только проверив их все.",
+     "Whether this deal can still be won. The solver tries every move the game accepts and says "
+     "\"cannot\" only after trying them all."},
+    {IndicatorName, Words, "Можно ли выиграть: %1", "Can I still win: %1"},
+    {HintSearchStopped, BoxText,
+     "Поиск остановился на своём пределе: неизвестно, можно ли ещё выиграть этот расклад.",
+     "The search stopped at its limit: it is not known whether this deal can still be won."},
+    {HintLostFromDeal, BoxText, "Этот расклад нельзя выиграть даже с самого начала.",
+     "This deal cannot be won, not even from its start."},
+    {HintStillWinnable, BoxText, "Из этой позиции ещё можно выиграть.", "This position can still be won."},
+    {HintGoBack, BoxText,
+     "Этот расклад уже нельзя выиграть. Последняя позиция, из которой ещё можно выиграть, — %1 "
+     "назад. Вернуться туда?",
+     "This deal cannot be won any more. The last position from which it can still be won lies %1 "
+     "back. Go back there?"},
+    {MovesOne, Words, "%1 ход", "%1 move"},
+    {MovesFew, Words, "%1 хода", "%1 moves"},
+    {MovesMany, Words, "%1 ходов", "%1 moves"},
 
     // access
 }};

@@ -150,6 +150,24 @@ enum class TextId {
     // storage
 
     // assists
+    AssistUndo,
+    AssistRedo,
+    AssistHint,
+    AssistBackToWinnable,
+    AssistIndicatorSwitch,
+    IndicatorCanBeWon,
+    IndicatorCannotBeWon,
+    IndicatorDeciding,
+    IndicatorNotDecided,
+    IndicatorTip,
+    IndicatorName,  // %1 what the mark says
+    HintSearchStopped,
+    HintLostFromDeal,
+    HintStillWinnable,
+    HintGoBack,  // %1 how many moves back, in words from the three below
+    MovesOne,    // %1 a number: 1, 21, 31 ...
+    MovesFew,    // 2 to 4, 22 to 24 ...
+    MovesMany,   // the rest, 11 to 14 among them
 
     // access
 

@@ -20,6 +20,8 @@ start_display() {
   E2E_WORK=$(mktemp -d)
   export XDG_RUNTIME_DIR="$E2E_WORK/xdg"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
+  # The player's own settings (the "can I still win?" switch) stay out of the test.
+  export XDG_CONFIG_HOME="$E2E_WORK/config"
   local fdfile="$E2E_WORK/display"
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fdfile" 2>"$E2E_WORK/xvfb.log" &
   E2E_PIDS+=($!)

@@ -1,0 +1,374 @@
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "fake_dialogs.h"
+#include "form2_fixture.h"
+#include "solver/hint.h"
+#include "solver/position.h"
+#include "solver/search.h"
+#include "solver/seeded_deal.h"
+#include "ui/assists_controller.h"
+#include "ui/hint_marks.h"
+
+using namespace ravo;
+using namespace ravo::testing;
+
+namespace {
+
+// Everything a player can see of the menu bar: titles, items, keys, states.
+QStringList menuBarShape(QMenuBar* bar)
+{
+    QStringList shape;
+    for (QAction* top : bar->actions()) {
+        shape << top->objectName() + "|" + top->text() + "|" + top->shortcut().toString();
+        if (!top->menu()) continue;
+        shape << "menu " + top->menu()->objectName() + "|" + top->menu()->title();
+        for (QAction* a : top->menu()->actions())
+            shape << QString("  %1|%2|%3|%4|%5|%6")
+                         .arg(a->objectName(), a->text(), a->shortcut().toString())
+                         .arg(a->isEnabled())
+                         .arg(a->isCheckable())
+                         .arg(a->isChecked());
+    }
+    return shape;
+}
+
+QStringList shortcutsOf(QAction* action)
+{
+    QStringList keys;
+    for (const QKeySequence& k : action->shortcuts()) keys << k.toString();
+    return keys;
+}
+
+}  // namespace
+
+class AssistsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Form2Harness> h;
+
+    AssistsController& assists() { return *h->window->assists(); }
+    QAction* command(const char* name) { return h->window->findChild<QAction*>(name); }
+    const TableModel& model() { return h->window->model(); }
+
+    // Clicks a move as a player does.
+    void play(const solver::Move& move)
+    {
+        h->clickCard(move.first);
+        if (move.second.kind == Hit::Kind::Card) h->clickCard(move.second.card);
+        else h->clickPlace(move.second.place);
+    }
+    solver::SolveResult solveNow() { return solver::solve(solver::positionOf(model()), solver::kHintLimits); }
+
+    void key(int k, Qt::KeyboardModifiers mods = {})
+    {
+        QTest::keyClick(h->window.get(), static_cast<Qt::Key>(k), mods);
+    }
+
+    // Plays from the deal until a move leaves the table lost; false if the
+    // first few tables of this deal offer no such move.
+    bool playIntoALostTable(const std::function<void()>& beforeTheLosingMove = {})
+    {
+        for (int depth = 0; depth < 6; ++depth) {
+            std::vector<solver::Successor> moves;
+            solver::generateMoves(solver::positionOf(model()), moves);
+            for (const solver::Successor& s : moves) {
+                if (solver::solve(s.after, solver::kHintLimits).verdict != solver::Verdict::Lost) continue;
+                if (beforeTheLosingMove) beforeTheLosingMove();
+                play(s.move);
+                return true;
+            }
+            const solver::SolveResult line = solveNow();
+            if (line.verdict != solver::Verdict::Won) return false;
+            play(line.moves.front());
+        }
+        return false;
+    }
+
+    // Seeded deals through the window, until one can be lost in a move or few.
+    bool dealAndLose(const std::function<void()>& beforeTheLosingMove = {})
+    {
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            std::vector<int> order;
+            const CardGrid<std::int16_t> deck = solver::seededDeck(seed);
+            forEachDealtCard([&](CardId c) { order.push_back(deck[c]); });
+            h->deal(order);
+            if (solveNow().verdict == solver::Verdict::Won && playIntoALostTable(beforeTheLosingMove)) return true;
+        }
+        return false;
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "ravo", "ravo").remove(AssistsController::kIndicatorKey);
+        h = std::make_unique<Form2Harness>();
+    }
+    void cleanup()
+    {
+        h->quit();
+        h.reset();
+    }
+
+    void contextMenuItemsInBothLanguages_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("Russian") << false
+                                 << QStringList{"Отменить ход", "Вернуть ход", "Подсказка",
+                                                "Назад, где ещё можно выиграть", "",
+                                                "Показывать, можно ли выиграть"};
+        QTest::newRow("English") << true
+                                 << QStringList{"Undo move", "Redo move", "Hint", "Back to where it can be won", "",
+                                                "Show whether it can be won"};
+    }
+    void contextMenuItemsInBothLanguages()
+    {
+        QFETCH(bool, english);
+        QFETCH(QStringList, captions);
+        h->open();
+        if (english) h->window->action("ig8")->trigger();
+        QStringList shown;
+        QStringList keys;
+        for (QAction* a : assists().contextMenu()->actions()) {
+            shown << a->text();
+            keys << shortcutsOf(a).join(" ");
+        }
+        QCOMPARE(shown, captions);
+        QCOMPARE(keys, (QStringList{"Ctrl+Z", "Ctrl+Y Ctrl+Shift+Z", "H", "Ctrl+Shift+Backspace", "", ""}));
+        // The keys shown are the ones that act, and none is a key of the menus.
+        for (QAction* a : assists().contextMenu()->actions())
+            for (const QKeySequence& k : a->shortcuts())
+                for (const char* seed : {"ig1", "ig5", "ig2", "ig3", "ig7", "ig8"})
+                    QVERIFY(h->window->action(seed)->shortcut() != k);
+    }
+
+    void commandsAreEnabledOnlyWhenTheyCanAct()
+    {
+        h->open();
+        auto states = [&] {
+            return QList<bool>{command("assistUndo")->isEnabled(), command("assistRedo")->isEnabled(),
+                               command("assistHint")->isEnabled(), command("assistBack")->isEnabled(),
+                               command("assistIndicator")->isEnabled()};
+        };
+        QCOMPARE(states(), (QList<bool>{false, false, false, false, true}));
+        h->deal();
+        QCOMPARE(states(), (QList<bool>{false, false, true, false, true}));
+        const solver::SolveResult line = solveNow();
+        QCOMPARE(line.verdict, solver::Verdict::Won);
+        play(line.moves[0]);
+        QCOMPARE(states(), (QList<bool>{true, false, true, true, true}));
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(states(), (QList<bool>{false, true, true, false, true}));
+        play(line.moves[0]);
+        QCOMPARE(states(), (QList<bool>{true, false, true, true, true}));
+        // A new deal begins a new history.
+        h->deal();
+        QCOMPARE(states(), (QList<bool>{false, false, true, false, true}));
+    }
+
+    void ctrlZUndoesEveryMoveBackToTheDealAndRedoKeysBringThemBack()
+    {
+        h->open();
+        h->deal();
+        const TableModel dealt = model();
+        const QByteArray save1 = readAll(h->file("save1.txt"));
+        const solver::SolveResult line = solveNow();
+        QVERIFY(line.moves.size() > 6);
+        std::vector<TableModel> after;
+        for (int k = 0; k < 6; ++k) {
+            play(line.moves[static_cast<std::size_t>(k)]);
+            after.push_back(model());
+        }
+        // A card left waiting is let go by the undo.
+        h->clickCard(line.moves[6].first);
+        QCOMPARE(model().selState, kCardSelected);
+        for (int k = 5; k >= 1; --k) {
+            key(Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(model(), after[static_cast<std::size_t>(k - 1)]);
+        }
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(model(), dealt);
+        key(Qt::Key_Z, Qt::ControlModifier);  // nothing left: nothing happens
+        QCOMPARE(model(), dealt);
+        key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(model(), after[0]);
+        key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(model(), after[1]);
+        QCOMPARE(readAll(h->file("save1.txt")), save1);
+        QCOMPARE(h->dialogs.boxes.size(), size_t(0));
+    }
+
+    void aRedoThatWinsAgainShowsTheVictoryWindowAgain()
+    {
+        h->open();
+        h->deal();
+        const solver::SolveResult line = solveNow();
+        QCOMPARE(line.verdict, solver::Verdict::Won);
+        for (const solver::Move& m : line.moves) play(m);
+        QCOMPARE(h->dialogs.windows, (std::vector<QString>{"Form3"}));
+        QVERIFY(!command("assistHint")->isEnabled());
+        assists().undo();
+        QVERIFY(command("assistHint")->isEnabled());
+        assists().redo();
+        QCOMPARE(h->dialogs.windows, (std::vector<QString>{"Form3", "Form3"}));
+        QVERIFY(solver::positionOf(model()).won());
+    }
+
+    void theHintMarksTheSolversFirstMoveUntilTheNextKeyOrClick()
+    {
+        h->open();
+        h->deal();
+        const solver::SolveResult line = solveNow();
+        const std::vector<QRect> expected = hintMarkRects(model(), line.moves.front());
+        QCOMPARE(expected.size(), size_t(2));
+        key(Qt::Key_H);
+        QCOMPARE(h->window->table()->hintMarks(), expected);
+        QVERIFY(expected[0] != expected[1]);
+        key(Qt::Key_Right);
+        QVERIFY(h->window->table()->hintMarks().empty());
+
+        key(Qt::Key_H);
+        QCOMPARE(h->window->table()->hintMarks(), expected);
+        h->clickCard(line.moves.front().first);
+        QVERIFY(h->window->table()->hintMarks().empty());
+        // A selection made before the hint is let go, so that the first
+        // marked click selects the marked card.
+        key(Qt::Key_H);
+        QCOMPARE(model().selState, kNothingSelected);
+        play(line.moves.front());
+        QCOMPARE(solver::positionOf(model()), solver::positionOf(h->window->assists()->history().table(1)));
+    }
+
+    void aLostTableOffersToGoBackAndYesGoesThere_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Russian, yes") << false << true;
+        QTest::newRow("English, no") << true << false;
+    }
+    void aLostTableOffersToGoBackAndYesGoesThere()
+    {
+        QFETCH(bool, english);
+        QFETCH(bool, yes);
+        h->open();
+        if (english) h->window->action("ig8")->trigger();
+        assists().setIndicatorOn(true);
+        QVERIFY(dealAndLose());
+        QTRY_COMPARE(assists().indicator()->text(),
+                     QString(english ? "cannot be won any more" : "выиграть уже нельзя"));
+        const TableModel lostTable = model();
+        const std::size_t made = assists().history().movesMade();
+        h->dialogs.answers = {yes ? BoxAnswer::Yes : BoxAnswer::No};
+        key(Qt::Key_H);
+        QCOMPARE(h->dialogs.boxes.size(), size_t(1));
+        const FakeDialogs::Box box = h->dialogs.boxes.back();
+        QCOMPARE(box.style, BoxStyle::YesNoQuestion);
+        QCOMPARE(box.title, QString(english ? "Ravo v2.0" : "Раво v2.0"));
+        QVERIFY2(box.text.contains(english ? "1 move back" : "1 ход назад"), qPrintable(box.text));
+        if (!yes) {
+            QCOMPARE(model(), lostTable);
+            return;
+        }
+        QCOMPARE(assists().history().movesMade(), made - 1);
+        QCOMPARE(solveNow().verdict, solver::Verdict::Won);
+        QTRY_COMPARE(assists().indicator()->text(), QString("можно выиграть"));
+    }
+
+    void theIndicatorIsOffByDefaultAndItsSwitchIsRemembered()
+    {
+        h->open();
+        QLabel* mark = assists().indicator();
+        QCOMPARE(h->window->menuBar()->cornerWidget(Qt::TopRightCorner), mark);
+        QVERIFY(!mark->isVisible());
+        QVERIFY(!command("assistIndicator")->isChecked());
+        const QSize windowSize = h->window->size();
+        h->deal();
+        command("assistIndicator")->trigger();
+        QVERIFY(mark->isVisible());
+        QTRY_COMPARE(mark->text(), QString("можно выиграть"));
+        QCOMPARE(mark->accessibleName(), QString("Можно ли выиграть: можно выиграть"));
+        QVERIFY(mark->toolTip().contains("перебирает все ходы"));
+        QCOMPARE(h->window->size(), windowSize);
+        QCOMPARE(h->window->table()->size(), QSize(707, 526));
+        h->window->action("ig8")->trigger();
+        QCOMPARE(mark->text(), QString("can be won"));
+        QCOMPARE(mark->accessibleName(), QString("Can I still win: can be won"));
+        QVERIFY(mark->toolTip().contains("every move"));
+
+        // The choice outlives the window, and ini.txt keeps its one line.
+        h->quit();
+        QCOMPARE(readAll(h->file("ini.txt")), QByteArray("1\r\n"));
+        h->open();
+        QVERIFY(command("assistIndicator")->isChecked());
+        QVERIFY(assists().indicator()->isVisible());
+        QCOMPARE(assists().indicator()->text(), QString());  // no deal yet: nothing to judge
+        command("assistIndicator")->trigger();
+        QVERIFY(!assists().indicator()->isVisible());
+        h->quit();
+        h->open();
+        QVERIFY(!command("assistIndicator")->isChecked());
+    }
+
+    void theIndicatorNeverShowsAnAnswerForAnEarlierTable()
+    {
+        h->open();
+        h->deal();
+        assists().setIndicatorOn(true);
+        const solver::SolveResult line = solveNow();
+        // Moves faster than answers come back: whatever the mark shows at
+        // each moment is either "deciding" or the answer for that table.
+        for (std::size_t k = 0; k < 10 && k < line.moves.size(); ++k) {
+            play(line.moves[k]);
+            QCOMPARE(assists().indicator()->text(), QString("решаю…"));
+        }
+        QTRY_COMPARE(assists().indicator()->text(), QString("можно выиграть"));
+
+        // The answer for a winnable table is already on its way when the
+        // move that loses the game is made: it must not be shown for the new table.
+        QVERIFY(dealAndLose([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }));
+        for (int k = 0; k < 50 && assists().indicator()->text() == QString("решаю…"); ++k) {
+            QCoreApplication::processEvents();
+            QVERIFY(assists().indicator()->text() != QString("можно выиграть"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        QTRY_COMPARE(assists().indicator()->text(), QString("выиграть уже нельзя"));
+    }
+
+    void theSeedMenusStayAsTheyAreWhateverTheAssistsDo()
+    {
+        h->open();
+        h->deal();
+        const QStringList russian = menuBarShape(h->window->menuBar());
+        QCOMPARE(russian.size(), 18);  // 3 bar entries, 2 menu titles, 10 + 3 items
+        assists().setIndicatorOn(true);
+        const solver::SolveResult line = solveNow();
+        play(line.moves[0]);
+        play(line.moves[1]);
+        key(Qt::Key_H);
+        key(Qt::Key_Z, Qt::ControlModifier);
+        key(Qt::Key_Y, Qt::ControlModifier);
+        assists().openContextMenu(QPoint(10, 10));
+        assists().contextMenu()->hide();
+        QCOMPARE(menuBarShape(h->window->menuBar()), russian);
+        // The English captions as the language command sets them, also untouched.
+        h->window->action("ig8")->trigger();
+        const QStringList english = menuBarShape(h->window->menuBar());
+        key(Qt::Key_Z, Qt::ControlModifier);
+        assists().setIndicatorOn(false);
+        QCOMPARE(menuBarShape(h->window->menuBar()), english);
+    }
+};
+
+QTEST_MAIN(AssistsTest)
+#include "assists_test.moc"

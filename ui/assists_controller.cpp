@@ -1,0 +1,292 @@
+#include "ui/assists_controller.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QShortcut>
+
+#include "solver/background_verdict.h"
+#include "solver/position.h"
+#include "ui/hint_marks.h"
+#include "ui/table_view.h"
+#include "ui/texts.h"
+
+namespace ravo {
+
+const char* const AssistsController::kIndicatorKey = "assists/canIStillWin";
+
+namespace {
+
+QSettings userSettings() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "ravo", "ravo"); }
+
+QString movesBackText(std::size_t n, Language language)
+{
+    const std::size_t tens = n % 100;
+    const std::size_t ones = n % 10;
+    TextId words = TextId::MovesMany;
+    if (language == Language::English) words = n == 1 ? TextId::MovesOne : TextId::MovesMany;
+    else if (tens < 11 || tens > 14) words = ones == 1 ? TextId::MovesOne : ones >= 2 && ones <= 4 ? TextId::MovesFew : TextId::MovesMany;
+    return uiText(words, language, {std::to_string(n)});
+}
+
+bool isModifier(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr || key == Qt::Key_CapsLock;
+}
+
+}  // namespace
+
+AssistsController::AssistsController(QMainWindow& window, TableModel& model, TableView& table, Dialogs& dialogs,
+                                     WindowHooks hooks)
+    : QObject(&window), window_(window), model_(model), table_(table), dialogs_(dialogs), hooks_(std::move(hooks))
+{
+    menu_ = new QMenu(&window);
+    menu_->setObjectName("assistsMenu");
+    auto command = [this](const char* name, std::initializer_list<QKeySequence> keys, void (AssistsController::*run)()) {
+        auto* action = new QAction(menu_);
+        action->setObjectName(name);
+        action->setShortcuts(QList<QKeySequence>(keys));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, run);
+        menu_->addAction(action);
+        // On the window too, so that the keys work while the menu is closed.
+        window_.addAction(action);
+        return action;
+    };
+    undo_ = command("assistUndo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, &AssistsController::undo);
+    redo_ = command("assistRedo", {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+                    &AssistsController::redo);
+    hint_ = command("assistHint", {QKeySequence(Qt::Key_H)}, &AssistsController::hint);
+    back_ = command("assistBack", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backspace)},
+                    &AssistsController::backToWinnable);
+    menu_->addSeparator();
+    indicatorSwitch_ = new QAction(menu_);
+    indicatorSwitch_->setObjectName("assistIndicator");
+    indicatorSwitch_->setCheckable(true);
+    menu_->addAction(indicatorSwitch_);
+    connect(indicatorSwitch_, &QAction::toggled, this, &AssistsController::setIndicatorOn);
+
+    table_.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&table_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { openContextMenu(table_.mapToGlobal(at)); });
+    // The keyboard's way to the same menu, whichever widget has the focus.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* shortcut = new QShortcut(key, &window_);
+        connect(shortcut, &QShortcut::activated, this,
+                [this] { openContextMenu(table_.mapToGlobal(table_.rect().center())); });
+    }
+
+    indicator_ = new QLabel(&window_);
+    indicator_->setObjectName("canIStillWin");
+    indicator_->setContentsMargins(6, 0, 6, 0);
+    window_.menuBar()->setCornerWidget(indicator_, Qt::TopRightCorner);
+
+    setLanguage(hooks_.language());
+    const bool on = userSettings().value(kIndicatorKey, false).toBool();
+    indicatorSwitch_->setChecked(on);
+    indicator_->setVisible(on);
+    updateActions();
+}
+
+AssistsController::~AssistsController()
+{
+    // Joined here, while the object its answers are posted to still exists.
+    verdicts_.reset();
+    if (marksShown_) qApp->removeEventFilter(this);
+}
+
+bool AssistsController::dealt() const { return model_.gameState == kDealMade && history_.started(); }
+
+void AssistsController::tableDealt()
+{
+    history_.begin(model_);
+    positionChanged();
+}
+
+void AssistsController::clicked(const Outcome& outcome)
+{
+    if (!outcome.moved) return;
+    history_.record(model_, outcome.won);
+    positionChanged();
+}
+
+void AssistsController::undo()
+{
+    if (!history_.undo(model_).moved) return;
+    positionChanged();
+}
+
+void AssistsController::redo()
+{
+    const Outcome outcome = history_.redo(model_);
+    if (!outcome.moved) return;
+    positionChanged();
+    hooks_.tell(outcome);
+}
+
+void AssistsController::goBack(std::size_t moves)
+{
+    if (history_.undo(model_, moves).moved) positionChanged();
+}
+
+void AssistsController::hint()
+{
+    if (!hint_->isEnabled()) return;
+    clearMarks();
+    // The hint starts from a table with nothing selected, as the clicks it shows do.
+    dropSelection(model_);
+    table_.tableChanged();
+    const Language language = hooks_.language();
+    const solver::Hint answer = guide_.next(model_, history_);
+    switch (answer.kind) {
+    case solver::HintKind::Move:
+        table_.setHintMarks(hintMarkRects(model_, answer.move));
+        marksShown_ = true;
+        qApp->installEventFilter(this);
+        break;
+    case solver::HintKind::GoBack:
+        if (say(uiText(TextId::HintGoBack, language, {movesBackText(answer.movesBack, language).toStdString()}),
+                BoxStyle::YesNoQuestion) == BoxAnswer::Yes)
+            goBack(answer.movesBack);
+        break;
+    case solver::HintKind::LostFromDeal: say(uiText(TextId::HintLostFromDeal, language), BoxStyle::Plain); break;
+    case solver::HintKind::Undecided: say(uiText(TextId::HintSearchStopped, language), BoxStyle::Plain); break;
+    case solver::HintKind::Won: break;
+    }
+}
+
+void AssistsController::backToWinnable()
+{
+    if (!back_->isEnabled()) return;
+    clearMarks();
+    const Language language = hooks_.language();
+    const solver::Hint answer = guide_.next(model_, history_);
+    switch (answer.kind) {
+    case solver::HintKind::GoBack: goBack(answer.movesBack); break;
+    case solver::HintKind::Move: say(uiText(TextId::HintStillWinnable, language), BoxStyle::Plain); break;
+    case solver::HintKind::LostFromDeal: say(uiText(TextId::HintLostFromDeal, language), BoxStyle::Plain); break;
+    case solver::HintKind::Undecided: say(uiText(TextId::HintSearchStopped, language), BoxStyle::Plain); break;
+    case solver::HintKind::Won: break;
+    }
+}
+
+BoxAnswer AssistsController::say(const QString& text, BoxStyle style)
+{
+    return dialogs_.message(&window_, text, hooks_.boxTitle(), style, hooks_.language());
+}
+
+void AssistsController::positionChanged()
+{
+    clearMarks();
+    table_.tableChanged();
+    updateActions();
+    askIndicator();
+}
+
+void AssistsController::updateActions()
+{
+    const bool won = dealt() && solver::positionOf(model_).won();
+    undo_->setEnabled(history_.canUndo());
+    redo_->setEnabled(history_.canRedo());
+    hint_->setEnabled(dealt() && !won);
+    back_->setEnabled(history_.canUndo() && !won);
+}
+
+void AssistsController::openContextMenu(const QPoint& at)
+{
+    updateActions();
+    menu_->popup(at);
+}
+
+void AssistsController::clearMarks()
+{
+    if (!marksShown_) return;
+    marksShown_ = false;
+    qApp->removeEventFilter(this);
+    table_.setHintMarks({});
+}
+
+bool AssistsController::eventFilter(QObject* watched, QEvent* event)
+{
+    // A hint lasts until the player's next click or key.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::Shortcut: clearMarks(); break;
+    case QEvent::KeyPress:
+        if (!isModifier(static_cast<QKeyEvent*>(event)->key())) clearMarks();
+        break;
+    default: break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void AssistsController::setIndicatorOn(bool on)
+{
+    if (indicatorSwitch_->isChecked() != on) indicatorSwitch_->setChecked(on);  // comes back here once
+    userSettings().setValue(kIndicatorKey, on);
+    indicator_->setVisible(on);
+    if (on) askIndicator();
+}
+
+void AssistsController::askIndicator()
+{
+    ++generation_;
+    verdictKnown_ = false;
+    if (!indicatorSwitch_->isChecked() || !dealt()) {
+        showIndicator(solver::Verdict::Undecided, false);
+        return;
+    }
+    if (!verdicts_) {
+        verdicts_ = std::make_unique<solver::BackgroundVerdict>(
+            [this](std::uint64_t generation, solver::Verdict verdict) {
+                QMetaObject::invokeMethod(
+                    this, [this, generation, verdict] { answered(generation, verdict); }, Qt::QueuedConnection);
+            },
+            solver::kHintLimits);
+    }
+    showIndicator(solver::Verdict::Undecided, false);
+    verdicts_->ask(generation_, solver::positionOf(model_));
+}
+
+void AssistsController::answered(std::uint64_t generation, solver::Verdict verdict)
+{
+    // An answer for a table the player has already left says nothing of this one.
+    if (generation != generation_) return;
+    verdictKnown_ = true;
+    shownVerdict_ = verdict;
+    showIndicator(verdict, true);
+}
+
+void AssistsController::showIndicator(solver::Verdict verdict, bool known)
+{
+    const Language language = hooks_.language();
+    QString text;
+    if (dealt()) {
+        if (!known) text = uiText(TextId::IndicatorDeciding, language);
+        else if (verdict == solver::Verdict::Won) text = uiText(TextId::IndicatorCanBeWon, language);
+        else if (verdict == solver::Verdict::Lost) text = uiText(TextId::IndicatorCannotBeWon, language);
+        else text = uiText(TextId::IndicatorNotDecided, language);
+    }
+    indicator_->setText(text);
+    indicator_->setToolTip(uiText(TextId::IndicatorTip, language));
+    indicator_->setAccessibleName(uiText(TextId::IndicatorName, language, {text.toStdString()}));
+    indicator_->setAccessibleDescription(uiText(TextId::IndicatorTip, language));
+}
+
+void AssistsController::setLanguage(Language language)
+{
+    undo_->setText(uiText(TextId::AssistUndo, language));
+    redo_->setText(uiText(TextId::AssistRedo, language));
+    hint_->setText(uiText(TextId::AssistHint, language));
+    back_->setText(uiText(TextId::AssistBackToWinnable, language));
+    indicatorSwitch_->setText(uiText(TextId::AssistIndicatorSwitch, language));
+    if (indicator_) showIndicator(shownVerdict_, verdictKnown_);
+}
+
+}  // namespace ravo
