@@ -1,72 +1,75 @@
 #include "storage/data_files.h"
 
-#include <cstdio>
+#include <unistd.h>
+
+#include <cerrno>
 #include <system_error>
 
 namespace ravo {
 
-namespace {
-// What must go before a new line so that it starts a line of its own:
-// nothing, LF after a lone CR, or a whole CR LF.
-const char* missingLineEnd(const std::filesystem::path& path)
-{
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return "";
-    const char* missing = "";
-    if (std::fseek(file, -1, SEEK_END) == 0) {
-        const int last = std::fgetc(file);
-        if (last == '\r')
-            missing = "\n";
-        else if (last != '\n' && last != EOF)
-            missing = "\r\n";
-    }
-    std::fclose(file);
-    return missing;
-}
+bool iniSaysEnglish(const std::optional<std::string>& firstLine) { return firstLine && *firstLine == "1"; }
 
-bool appendBytes(const std::filesystem::path& path, const char* bytes)
+DataFiles::DataFiles(std::filesystem::path directory) : gate_(std::move(directory)) {}
+
+std::optional<std::string> DataFiles::readIniLine() { return gate_.readFirstLine(kIniFile, kMaxIniBytes); }
+
+FileResult DataFiles::writeIni(bool english) { return gate_.writeLines(kIniFile, {english ? "1" : "2"}); }
+
+namespace {
+// Whether ini.txt could be written later, asked without writing it: it is
+// written only by the language commands and at exit.
+FileFault iniWriteFault(const std::filesystem::path& ini, const std::filesystem::path& directory)
 {
-    std::FILE* file = std::fopen(path.c_str(), "ab");
-    if (file == nullptr) return false;
-    const bool written = std::fputs(bytes, file) >= 0;
-    return std::fclose(file) == 0 && written;
+    std::error_code ignored;
+    const bool exists = std::filesystem::exists(ini, ignored);
+    const std::filesystem::path probe = exists ? ini : directory.empty() ? std::filesystem::path(".") : directory;
+    if (::access(probe.c_str(), exists ? W_OK : W_OK | X_OK) == 0) return FileFault::None;
+    return errno == EACCES || errno == EROFS || errno == EPERM ? FileFault::NoAccess : FileFault::CannotOpen;
 }
 }  // namespace
 
-bool iniSaysEnglish(const std::optional<std::string>& firstLine) { return firstLine && *firstLine == "1"; }
-
-DataFiles::DataFiles(std::filesystem::path directory) : directory_(std::move(directory)) {}
-
-std::optional<std::string> DataFiles::readIniLine() const { return readFirstLine(pathOf(kIniFile)); }
-
-bool DataFiles::writeIni(bool english) const { return writeLines(pathOf(kIniFile), {english ? "1" : "2"}); }
-
-bool DataFiles::openAtStartup()
+StartupResult DataFiles::openAtStartup()
 {
-    const bool save1 = save1_.open(pathOf(kSave1File), LineFile::Mode::Write);
-    const bool save = save_.open(pathOf(kSaveFile), LineFile::Mode::Append);
-    const bool load = load_.open(pathOf(kLoadFile), LineFile::Mode::Write);
-    return save1 && save && load;
+    StartupResult result;
+    if (gate_.refused(kIniFile))
+        result.problems.push_back({kIniFile, FileFault::NotAFile});
+    else if (const FileFault ini = iniWriteFault(pathOf(kIniFile), directory()); ini != FileFault::None)
+        result.problems.push_back({kIniFile, ini});
+    const struct {
+        const char* name;
+        LineFile& file;
+        LineFile::Mode mode;
+    } opens[] = {
+        {kSave1File, save1_, LineFile::Mode::Write},
+        {kSaveFile, save_, LineFile::Mode::Append},
+        {kLoadFile, load_, LineFile::Mode::Write},
+    };
+    for (const auto& o : opens)
+        if (const FileResult opened = gate_.open(o.file, o.name, o.mode); !opened)
+            result.problems.push_back({o.name, opened.fault});
+    return result;
 }
 
-bool DataFiles::writeSave1(const std::string& dealText)
+FileResult DataFiles::writeSave1(const std::string& dealText)
 {
-    save1_.close();
-    return save1_.open(pathOf(kSave1File), LineFile::Mode::Write) && save1_.writeLine(dealText);
+    if (const FileResult opened = gate_.open(save1_, kSave1File, LineFile::Mode::Write); !opened) return opened;
+    if (!save1_.writeLine(dealText)) return {save1_.fault()};
+    return {};
 }
 
-bool DataFiles::reopenSaveForAppend()
-{
-    save_.close();
-    return save_.open(pathOf(kSaveFile), LineFile::Mode::Append);
-}
+FileResult DataFiles::reopenSaveForAppend() { return gate_.open(save_, kSaveFile, LineFile::Mode::Append); }
 
-bool DataFiles::appendSave(const std::string& line)
+FileResult DataFiles::appendSave(const std::string& line)
 {
-    if (!save_.isOpen()) return false;
-    const char* missing = missingLineEnd(pathOf(kSaveFile));
-    if (*missing != '\0' && !appendBytes(pathOf(kSaveFile), missing)) return false;
-    return save_.writeLine(line) && save_.sync();
+    if (!save_.isOpen()) return {gate_.refused(kSaveFile) ? FileFault::NotAFile : FileFault::CannotWrite};
+    const long long before = save_.size();
+    const std::optional<char> last = save_.lastByte();
+    // Nothing, LF after a lone CR, or a whole CR LF.
+    const char* missing = !last || *last == '\n' ? "" : *last == '\r' ? "\n" : "\r\n";
+    if (save_.writeLine(missing + line) && save_.sync()) return {};
+    const FileResult failed{save_.fault()};
+    save_.truncate(before);
+    return failed;
 }
 
 void DataFiles::closeForLoad()
@@ -77,19 +80,19 @@ void DataFiles::closeForLoad()
 
 std::optional<std::string> DataFiles::readLoadLine()
 {
-    if (!load_.open(pathOf(kLoadFile), LineFile::Mode::Read)) return std::nullopt;
+    if (!gate_.open(load_, kLoadFile, LineFile::Mode::Read)) return std::nullopt;
     return load_.readLine();
 }
 
-bool DataFiles::unload(bool english)
+FileResult DataFiles::unload(bool english)
 {
-    const bool ini = writeIni(english);
+    const FileResult ini = writeIni(english);
     std::error_code ignored;
     save1_.close();
-    std::filesystem::remove(pathOf(kSave1File), ignored);
+    if (!gate_.refused(kSave1File)) std::filesystem::remove(pathOf(kSave1File), ignored);
     save_.close();
     load_.close();
-    std::filesystem::remove(pathOf(kLoadFile), ignored);
+    if (!gate_.refused(kLoadFile)) std::filesystem::remove(pathOf(kLoadFile), ignored);
     return ini;
 }
 

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "storage/file_gate.h"
 #include "storage/line_file.h"
 
 namespace ravo {
@@ -16,6 +18,18 @@ inline constexpr const char* kLoadFile = "load.txt";
 // "1" alone means English; anything else, a missing file included, Russian.
 bool iniSaysEnglish(const std::optional<std::string>& firstLine);
 
+// A data file that could not be used, and why.
+struct StorageProblem {
+    const char* file;
+    FileFault fault;
+    bool operator==(const StorageProblem& other) const = default;
+};
+
+struct StartupResult {
+    std::vector<StorageProblem> problems;
+    explicit operator bool() const { return problems.empty(); }
+};
+
 // The main window's data files and their handles, from start-up to exit.
 // Names are taken in the directory given (by default the current directory,
 // at the moment of each opening). Every operation reports failure instead
@@ -24,36 +38,40 @@ class DataFiles {
 public:
     explicit DataFiles(std::filesystem::path directory = {});
 
-    std::filesystem::path pathOf(const char* name) const { return directory_ / name; }
-    const std::filesystem::path& directory() const { return directory_; }
+    std::filesystem::path pathOf(const char* name) const { return gate_.pathOf(name); }
+    const std::filesystem::path& directory() const { return gate_.directory(); }
+    // Shared with the load dialog, so that a file refused once stays refused.
+    FileGate& gate() { return gate_; }
 
-    std::optional<std::string> readIniLine() const;
-    bool writeIni(bool english) const;
+    std::optional<std::string> readIniLine();
+    FileResult writeIni(bool english);
 
     // Start-up: save1.txt and load.txt emptied, save.txt created if missing.
-    // False when any of them cannot be opened.
-    bool openAtStartup();
+    // Every file that cannot be used is named, ini.txt too when it was
+    // refused as it was read.
+    StartupResult openAtStartup();
     // The deal just made replaces save1.txt.
-    bool writeSave1(const std::string& dealText);
+    FileResult writeSave1(const std::string& dealText);
 
     // Save: save.txt reopened for appending before the player is asked.
-    bool reopenSaveForAppend();
+    FileResult reopenSaveForAppend();
     LineFile& saveFile() { return save_; }
     // One line more at the end of save.txt, through the handle reopened
     // above. A last line left without its line end (by a crash) is ended
     // first, so the new line never runs into it. True only once the line is
-    // on the disk.
-    bool appendSave(const std::string& line);
+    // on the disk; when it cannot be, save.txt is cut back to what it held
+    // before, so that no part of the line stays.
+    FileResult appendSave(const std::string& line);
     // Load: both handles closed while the load dialog has the files.
     void closeForLoad();
     // The deal handed back by the load dialog; the handle stays open.
     std::optional<std::string> readLoadLine();
 
     // Exit: language stored, scratch files removed, save.txt kept.
-    bool unload(bool english);
+    FileResult unload(bool english);
 
 private:
-    std::filesystem::path directory_;
+    FileGate gate_;
     LineFile save1_;
     LineFile save_;
     LineFile load_;

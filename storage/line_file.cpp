@@ -1,20 +1,57 @@
 #include "storage/line_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <utility>
 
 namespace ravo {
 
+namespace {
+FileFault openFault(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS: return FileFault::NoAccess;
+    case EISDIR:
+    case ENXIO:  // a FIFO with no reader, or a device without its driver
+    case ELOOP: return FileFault::NotAFile;
+    case ENOSPC:
+    case EDQUOT: return FileFault::DiskFull;
+    default: return FileFault::CannotOpen;
+    }
+}
+
+FileFault writeFault(int error)
+{
+    return error == ENOSPC || error == EDQUOT ? FileFault::DiskFull : FileFault::CannotWrite;
+}
+
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+}  // namespace
+
 LineFile::~LineFile() { close(); }
 
-LineFile::LineFile(LineFile&& other) noexcept : file_(std::exchange(other.file_, nullptr)) {}
+LineFile::LineFile(LineFile&& other) noexcept { *this = std::move(other); }
 
 LineFile& LineFile::operator=(LineFile&& other) noexcept
 {
     if (this != &other) {
         close();
-        file_ = std::exchange(other.file_, nullptr);
+        fd_ = std::exchange(other.fd_, -1);
+        owned_ = other.owned_;
+        fault_ = other.fault_;
+        std::copy(other.buffer_ + other.pos_, other.buffer_ + other.end_, buffer_);
+        end_ = other.end_ - other.pos_;
+        pos_ = 0;
+        total_ = other.total_;
+        totalLimit_ = other.totalLimit_;
+        atStart_ = other.atStart_;
+        stoppedAtLimit_ = other.stoppedAtLimit_;
+        readFailed_ = other.readFailed_;
     }
     return *this;
 }
@@ -22,61 +59,172 @@ LineFile& LineFile::operator=(LineFile&& other) noexcept
 bool LineFile::open(const std::filesystem::path& path, Mode mode)
 {
     close();
-    const char* how = mode == Mode::Read ? "rb" : mode == Mode::Write ? "wb" : "ab";
-    file_ = std::fopen(path.c_str(), how);
-    return file_ != nullptr;
+    int flags = O_CLOEXEC | O_NONBLOCK;
+    switch (mode) {
+    case Mode::Read: flags |= O_RDONLY; break;
+    case Mode::Write: flags |= O_WRONLY | O_CREAT; break;
+    // Read access as well, to see whether the last line was ended.
+    case Mode::Append: flags |= O_RDWR | O_APPEND | O_CREAT; break;
+    }
+    int fd = ::open(path.c_str(), flags, 0666);
+    if (fd < 0 && mode == Mode::Append && errno == EACCES)
+        fd = ::open(path.c_str(), (flags & ~O_RDWR) | O_WRONLY, 0666);
+    if (fd < 0) {
+        fault_ = openFault(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        fault_ = FileFault::NotAFile;
+        return false;
+    }
+    // Emptied only once it is known to be a regular file.
+    if (mode == Mode::Write && ::ftruncate(fd, 0) != 0) {
+        fault_ = writeFault(errno);
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    fd_ = fd;
+    owned_ = true;
+    fault_ = FileFault::None;
+    return true;
+}
+
+void LineFile::adopt(int fd)
+{
+    close();
+    fd_ = fd;
+    owned_ = false;
+    fault_ = FileFault::None;
 }
 
 void LineFile::close()
 {
-    if (file_ != nullptr) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
+    if (fd_ >= 0 && owned_) ::close(fd_);
+    fd_ = -1;
+    pos_ = end_ = total_ = 0;
+    totalLimit_ = 0;
+    atStart_ = true;
+    stoppedAtLimit_ = false;
+    readFailed_ = false;
 }
 
 bool LineFile::writeLine(const std::string& text)
 {
-    if (file_ == nullptr) return false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), file_) == text.size() &&
-                         std::fputs("\r\n", file_) >= 0;
-    return std::fflush(file_) == 0 && written;
+    if (fd_ < 0) {
+        if (fault_ == FileFault::None) fault_ = FileFault::CannotWrite;
+        return false;
+    }
+    const std::string bytes = text + "\r\n";
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            fault_ = n < 0 ? writeFault(errno) : FileFault::CannotWrite;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 bool LineFile::sync()
 {
-    if (file_ == nullptr || std::fflush(file_) != 0) return false;
-    return ::fsync(::fileno(file_)) == 0;
+    if (fd_ < 0) return false;
+    if (::fsync(fd_) == 0) return true;
+    fault_ = writeFault(errno);
+    return false;
 }
 
-std::optional<std::string> LineFile::readLine()
+long long LineFile::size() const
 {
-    if (file_ == nullptr) return std::nullopt;
-    std::string line;
-    int ch = std::fgetc(file_);
-    if (ch == EOF) return std::nullopt;
-    while (ch != EOF && ch != '\n') {
-        line.push_back(static_cast<char>(ch));
-        ch = std::fgetc(file_);
+    struct stat info {};
+    if (fd_ < 0 || ::fstat(fd_, &info) != 0) return -1;
+    return static_cast<long long>(info.st_size);
+}
+
+bool LineFile::truncate(long long bytes) { return fd_ >= 0 && bytes >= 0 && ::ftruncate(fd_, bytes) == 0; }
+
+std::optional<char> LineFile::lastByte() const
+{
+    const long long bytes = size();
+    char last = 0;
+    if (bytes <= 0 || ::pread(fd_, &last, 1, bytes - 1) != 1) return std::nullopt;
+    return last;
+}
+
+int LineFile::nextByte()
+{
+    if (pos_ == end_) {
+        if (fd_ < 0 || stoppedAtLimit_ || readFailed_) return -1;
+        if (totalLimit_ != 0 && total_ >= totalLimit_) {
+            stoppedAtLimit_ = true;
+            return -1;
+        }
+        ssize_t n = 0;
+        do {
+            n = ::read(fd_, buffer_, sizeof buffer_);
+        } while (n < 0 && errno == EINTR);
+        if (n <= 0) {
+            readFailed_ = n < 0;
+            return -1;
+        }
+        pos_ = 0;
+        end_ = static_cast<std::size_t>(n);
+        total_ += end_;
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return static_cast<unsigned char>(buffer_[pos_++]);
+}
+
+std::optional<TextLine> LineFile::readTextLine(std::size_t cap)
+{
+    int ch = nextByte();
+    if (ch < 0) return std::nullopt;
+    TextLine line;
+    // One byte past the cap is kept, so that a CR ending a line of exactly
+    // the cap does not count as too much.
+    const std::size_t keep = cap + 1 + (atStart_ ? 3 : 0);
+    while (ch >= 0 && ch != '\n') {
+        if (line.bytes.size() < keep)
+            line.bytes.push_back(static_cast<char>(ch));
+        else
+            line.overlong = true;
+        ch = nextByte();
+    }
+    if (atStart_ && line.bytes.starts_with(kByteOrderMark)) line.bytes.erase(0, 3);
+    atStart_ = false;
+    if (!line.overlong && !line.bytes.empty() && line.bytes.back() == '\r') line.bytes.pop_back();
+    if (line.bytes.size() > cap) {
+        line.overlong = true;
+        line.bytes.resize(cap);
+    }
     return line;
 }
 
-std::optional<std::string> readFirstLine(const std::filesystem::path& path)
+std::optional<std::string> LineFile::readLine(std::size_t cap)
+{
+    std::optional<TextLine> line = readTextLine(cap);
+    if (!line) return std::nullopt;
+    return std::move(line->bytes);
+}
+
+std::optional<std::string> readFirstLine(const std::filesystem::path& path, std::size_t cap)
 {
     LineFile file;
     if (!file.open(path, LineFile::Mode::Read)) return std::nullopt;
-    return file.readLine();
+    return file.readLine(cap);
 }
 
-bool writeLines(const std::filesystem::path& path, std::initializer_list<std::string> lines)
+FileResult writeLines(const std::filesystem::path& path, std::initializer_list<std::string> lines)
 {
     LineFile file;
-    if (!file.open(path, LineFile::Mode::Write)) return false;
-    bool ok = true;
-    for (const std::string& line : lines) ok = file.writeLine(line) && ok;
-    return ok;
+    if (!file.open(path, LineFile::Mode::Write)) return {file.fault()};
+    for (const std::string& line : lines)
+        if (!file.writeLine(line)) return {file.fault()};
+    return {};
 }
 
 }  // namespace ravo

@@ -1,14 +1,42 @@
 #pragma once
 
-#include <cstdio>
+#include <cstddef>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
 namespace ravo {
 
-// One open text file of CR LF lines. Every write is flushed at once, so a
-// program killed afterwards loses nothing already written.
+// Why a data file could not be used.
+enum class FileFault {
+    None,
+    CannotOpen,   // missing where it must exist, or the place does not take files
+    NoAccess,     // the permissions forbid it
+    NotAFile,     // a directory, a FIFO, a device: refused before anything is read
+    DiskFull,
+    CannotWrite,  // any other failed write
+};
+
+// A result that is true when nothing went wrong.
+struct FileResult {
+    FileFault fault = FileFault::None;
+    explicit operator bool() const { return fault == FileFault::None; }
+};
+
+// The longest saved line taken apart; a longer one is a line that cannot be.
+inline constexpr std::size_t kMaxLineBytes = 64 * 1024;
+
+// One line as read: at most the cap, and whether the line went on beyond it.
+struct TextLine {
+    std::string bytes;
+    bool overlong = false;
+};
+
+// One open text file of CR LF lines. Opening never blocks and takes only
+// regular files (a symlink to one is fine), so a FIFO or a device in place
+// of a data file cannot stall the program. Every write goes straight to the
+// system, so a program killed afterwards loses nothing already written.
 class LineFile {
 public:
     enum class Mode { Read, Write, Append };
@@ -21,23 +49,61 @@ public:
     LineFile& operator=(LineFile&& other) noexcept;
 
     bool open(const std::filesystem::path& path, Mode mode);
-    bool isOpen() const { return file_ != nullptr; }
+    // Reads an already open descriptor, such as standard input, of any kind;
+    // it is not closed here.
+    void adopt(int fd);
+    bool isOpen() const { return fd_ >= 0; }
     void close();  // closing a file that is not open does nothing
+    // What went wrong with the last open or write.
+    FileFault fault() const { return fault_; }
 
     bool writeLine(const std::string& text);
     // Pushes what was written down to the disk, not only to the system.
     bool sync();
+    // The file's size now; -1 when it is not open.
+    long long size() const;
+    // Cuts the file back to `bytes`, undoing a write that failed halfway.
+    bool truncate(long long bytes);
+    // The file's last byte, or nullopt for an empty or unreadable file.
+    std::optional<char> lastByte() const;
+
     // The next line without its line end (CR LF or LF); nullopt at the end.
-    std::optional<std::string> readLine();
+    // A UTF-8 byte-order mark at the very start is skipped. A line longer
+    // than `cap` comes back cut at the cap and marked overlong; the rest of
+    // it is passed over without being kept.
+    std::optional<TextLine> readTextLine(std::size_t cap = kMaxLineBytes);
+    // The same, for callers that treat an overlong line as any other
+    // line that does not parse: it comes back cut at the cap.
+    std::optional<std::string> readLine(std::size_t cap = kMaxLineBytes);
+    // Reading stops, as at the end, once this many bytes have been read.
+    void limitTotal(std::size_t bytes) { totalLimit_ = bytes; }
+    bool stoppedAtLimit() const { return stoppedAtLimit_; }
+    // Whether the last read failed (as opposed to reaching the end).
+    bool readFailed() const { return readFailed_; }
 
 private:
-    std::FILE* file_ = nullptr;
+    int nextByte();
+
+    int fd_ = -1;
+    bool owned_ = true;
+    FileFault fault_ = FileFault::None;
+    char buffer_[4096];
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    std::size_t total_ = 0;
+    std::size_t totalLimit_ = 0;  // 0: no limit
+    bool atStart_ = true;
+    bool stoppedAtLimit_ = false;
+    bool readFailed_ = false;
 };
 
-// The first line of a file, or nullopt when it cannot be read.
-std::optional<std::string> readFirstLine(const std::filesystem::path& path);
+// ini.txt's one line needs no more than this.
+inline constexpr std::size_t kMaxIniBytes = 16;
 
-// Writes a whole file of lines in one go (emptied first); false on failure.
-bool writeLines(const std::filesystem::path& path, std::initializer_list<std::string> lines);
+// The first line of a file, or nullopt when it cannot be read.
+std::optional<std::string> readFirstLine(const std::filesystem::path& path, std::size_t cap = kMaxLineBytes);
+
+// Writes a whole file of lines in one go (emptied first).
+FileResult writeLines(const std::filesystem::path& path, std::initializer_list<std::string> lines);
 
 }  // namespace ravo

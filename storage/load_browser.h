@@ -2,10 +2,13 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "storage/file_gate.h"
 #include "storage/line_file.h"
+#include "storage/save_line.h"
 
 namespace ravo {
 
@@ -28,12 +31,16 @@ public:
         std::string recText;      // the whole line on show
         int engFlag = 0;          // 1 English, 0 Russian
         std::vector<std::string> recList;  // the layouts, as UTF-8 lines
-        std::array<int, 50> commaPos{};    // 1..49: positions, from 1, of the commas of recText
+        CommaPositions commaPos{};         // 1..49: positions, from 1, of the commas of recText
         std::string shownName;    // what Text1 shows
     };
 
     // Files are named in this directory (empty: the current one).
     explicit LoadBrowser(std::filesystem::path directory = {});
+    // Files opened through the main window's gate, which remembers refusals.
+    explicit LoadBrowser(FileGate& gate);
+    LoadBrowser(const LoadBrowser&) = delete;
+    LoadBrowser& operator=(const LoadBrowser&) = delete;
 
     // Reads the language and every layout of save.txt, and empties load.txt.
     // Lines that cannot be taken apart are passed over; save.txt itself is
@@ -48,8 +55,11 @@ public:
     // Nothing is handed back; the dialog then closes.
     void quit();
     // However the dialog closes: pickText written as load.txt's one line,
-    // both files closed. Returns what was handed back.
+    // both files closed. Returns what was handed back, which holds even when
+    // load.txt could not take it.
     std::string close();
+    // Why load.txt did not take the hand-over; None when it did.
+    FileFault handOverFault() const { return handOverFault_; }
 
     const Fields& fields() const { return f_; }
     bool english() const { return f_.engFlag == 1; }
@@ -57,7 +67,9 @@ public:
 private:
     void showLine(int k);
 
-    std::filesystem::path directory_;
+    std::optional<FileGate> ownGate_;
+    FileGate* gate_;
+    FileFault handOverFault_ = FileFault::None;
     LineFile fnList;
     LineFile fnPick;
     Fields f_;

@@ -15,19 +15,34 @@ std::string makeSaveLine(const std::string& dealText, const std::string& name)
     return line;
 }
 
-std::optional<SaveLineParts> splitSaveLine(const std::string& line)
+CommaPositions commaPositions(std::string_view line)
 {
-    std::size_t dealEnd = std::string::npos;
-    std::size_t nameEnd = std::string::npos;
-    int commas = 0;
-    for (std::size_t i = 0; i < line.size() && commas < kNameEndComma; ++i) {
-        if (line[i] != ',') continue;
-        ++commas;
-        if (commas == kDealEndComma) dealEnd = i;
-        if (commas == kNameEndComma) nameEnd = i;
+    CommaPositions at{};
+    std::size_t from = 0;
+    for (int i = 1; i <= kNameEndComma; ++i) {
+        const std::size_t comma = line.find(',', from);
+        if (comma == std::string_view::npos) break;
+        at[static_cast<std::size_t>(i)] = static_cast<int>(comma) + 1;
+        from = comma + 1;
     }
-    if (nameEnd == std::string::npos || nameEnd - dealEnd < 2) return std::nullopt;
-    return SaveLineParts{line.substr(0, dealEnd), line.substr(dealEnd + 2, nameEnd - dealEnd - 2)};
+    return at;
+}
+
+std::optional<SaveLineParts> splitSaveLine(std::string_view line)
+{
+    const CommaPositions at = commaPositions(line);
+    const int dealEnd = at[kDealEndComma];
+    const int nameEnd = at[kNameEndComma];
+    if (nameEnd == 0 || nameEnd - dealEnd < 2) return std::nullopt;
+    return SaveLineParts{std::string(line.substr(0, static_cast<std::size_t>(dealEnd - 1))),
+                         std::string(line.substr(static_cast<std::size_t>(dealEnd + 1),
+                                                 static_cast<std::size_t>(nameEnd - dealEnd - 2)))};
+}
+
+std::string dealPartOf(const std::string& text)
+{
+    std::optional<SaveLineParts> parts = splitSaveLine(text);
+    return parts ? std::move(parts->deal) : text;
 }
 
 }  // namespace ravo

@@ -4,10 +4,12 @@
 
 namespace ravo {
 
-SaveOutcome saveLayout(DataFiles& files, const std::string& dealText, const std::string& typedName)
+SaveResult saveLayout(DataFiles& files, const std::string& dealText, const std::string& typedName)
 {
-    if (typedName.empty()) return SaveOutcome::MissingName;
-    return files.appendSave(makeSaveLine(dealText, typedName)) ? SaveOutcome::Saved : SaveOutcome::CannotWrite;
+    if (typedName.empty()) return {SaveOutcome::MissingName};
+    const FileResult written = files.appendSave(makeSaveLine(dealText, typedName));
+    if (written) return {SaveOutcome::Saved};
+    return {SaveOutcome::CannotWrite, written.fault};
 }
 
 std::vector<std::string> readAllLines(LineFile& file)

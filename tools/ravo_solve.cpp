@@ -1,13 +1,16 @@
 // ravo-solve: the verdict on a deal, and the moves that win it.
+#include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "solver/deal_input.h"
 #include "solver/seeded_deal.h"
+#include "storage/line_file.h"
+#include "storage/save_line.h"
+#include "storage/saved_layouts.h"
+#include "storage/text_encoding.h"
 #include "table/deal_text.h"
 #include "tools/solve_report.h"
 #include "tools/solve_stats.h"
@@ -125,11 +128,14 @@ struct BadInput {
     const std::string& in(Language language) const { return language == Language::Russian ? russian : english; }
 };
 
+// Any value of 64 bits, and nothing that does not fit.
 std::optional<std::uint64_t> wholeNumber(const std::string& text)
 {
-    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    return std::stoull(text);
+    std::uint64_t value = 0;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
 std::optional<double> positiveSeconds(const std::string& text)
@@ -202,37 +208,58 @@ std::optional<BadInput> parseOptions(int argc, char** argv, Options& o)
     return std::nullopt;
 }
 
-std::optional<std::vector<std::string>> readLines(std::istream& in)
-{
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    if (in.bad()) return std::nullopt;
-    return lines;
-}
-
 // The deal text that the options name, or why there is none.
 struct DealSource {
     std::optional<std::string> text;
     std::optional<BadInput> problem;
 };
 
-DealSource dealFromLines(const std::vector<std::string>& lines, const std::optional<std::string>& name,
-                         const std::string& where)
+// A pipe can run for ever; a file given by name is a regular file, read
+// line by line under the same cap as the game's.
+constexpr std::size_t kMaxStdinBytes = 16 * 1024 * 1024;
+
+// Reads lines until one answers: the layout saved under the name, or else
+// the first line that is not blank.
+DealSource dealFromLines(LineFile& in, const std::optional<std::string>& name, const std::string& where)
 {
-    if (name) {
-        const std::optional<std::string> deal = solver::findSavedDeal(lines, *name);
-        if (!deal)
-            return {std::nullopt, BadInput{"No layout is saved under the name \"" + *name + "\" in " + where + ".",
-                                           "В " + where + " нет расклада под именем «" + *name + "»."}};
-        return {deal, std::nullopt};
+    int number = 0;
+    while (std::optional<TextLine> line = in.readTextLine()) {
+        ++number;
+        if (name) {
+            const std::optional<std::string> layout = savedLayoutOf(*line);
+            if (!layout) continue;
+            if (std::optional<std::string> deal = findSavedDeal({*layout}, *name)) return {std::move(deal), {}};
+            continue;
+        }
+        if (line->bytes.find_first_not_of(' ') == std::string::npos && !line->overlong) continue;
+        if (line->overlong)
+            return {std::nullopt,
+                    BadInput{"Line " + std::to_string(number) + " of " + where + " is longer than " +
+                                 std::to_string(kMaxLineBytes) + " bytes; no deal is that long.",
+                             "Строка " + std::to_string(number) + " в " + where +
+                                 " длиннее " + std::to_string(kMaxLineBytes) + " байт; таких раскладов не бывает."}};
+        return {dealPartOf(line->bytes), std::nullopt};
     }
-    for (const std::string& line : lines)
-        if (line.find_first_not_of(" ") != std::string::npos) return {solver::dealPartOf(line), std::nullopt};
+    if (in.stoppedAtLimit())
+        return {std::nullopt, BadInput{"Standard input holds more than " + std::to_string(kMaxStdinBytes >> 20) +
+                                           " MiB; a deal or a save.txt is far smaller.",
+                                       "В стандартном вводе больше " + std::to_string(kMaxStdinBytes >> 20) +
+                                           " МиБ; расклад и save.txt гораздо меньше."}};
+    if (in.readFailed())
+        return {std::nullopt, BadInput{"Cannot read " + where + ".", "Не удаётся прочитать " + where + "."}};
+    if (name)
+        return {std::nullopt, BadInput{"No layout is saved under the name \"" + *name + "\" in " + where + ".",
+                                       "В " + where + " нет расклада под именем «" + *name + "»."}};
     return {std::nullopt, BadInput{"No deal in " + where + ".", "В " + where + " нет расклада."}};
+}
+
+std::string whyUnreadable(FileFault fault, bool russian)
+{
+    switch (fault) {
+    case FileFault::NotAFile: return russian ? ": это не обычный файл" : ": it is not a regular file";
+    case FileFault::NoAccess: return russian ? ": нет прав на чтение" : ": permission denied";
+    default: return "";
+    }
 }
 
 DealSource findDeal(const Options& o)
@@ -243,49 +270,78 @@ DealSource findDeal(const Options& o)
                                        "--seed сам задаёт расклад; не давайте вместе с ним другого."}};
     const bool fromStdin = (!o.source && !o.name) || (o.source && *o.source == "-");
     if (fromStdin) {
-        const auto lines = readLines(std::cin);
-        if (!lines)
-            return {std::nullopt, BadInput{"Cannot read standard input.", "Не удаётся прочитать стандартный ввод."}};
-        return dealFromLines(*lines, o.name,
-                             o.language == Language::Russian ? "стандартном вводе" : "standard input");
+        LineFile in;
+        in.adopt(0);
+        in.limitTotal(kMaxStdinBytes);
+        return dealFromLines(in, o.name, o.language == Language::Russian ? "стандартном вводе" : "standard input");
     }
     if (o.source && o.source->find(',') != std::string::npos) {
         if (o.name)
             return {std::nullopt, BadInput{"--name picks a line of a file; give the file, not a deal.",
                                            "--name выбирает строку файла; дайте файл, а не расклад."}};
-        return {solver::dealPartOf(*o.source), std::nullopt};
+        return {dealPartOf(*o.source), std::nullopt};
     }
     const std::string path = o.source ? *o.source : std::string("save.txt");
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return {std::nullopt,
-                BadInput{"Cannot read the file " + path + ".", "Не удаётся прочитать файл " + path + "."}};
-    const auto lines = readLines(file);
-    if (!lines)
-        return {std::nullopt,
-                BadInput{"Cannot read the file " + path + ".", "Не удаётся прочитать файл " + path + "."}};
-    return dealFromLines(*lines, o.name, path);
+    LineFile file;
+    if (!file.open(path, LineFile::Mode::Read))
+        return {std::nullopt, BadInput{"Cannot read the file " + path + whyUnreadable(file.fault(), false) + ".",
+                                       "Не удаётся прочитать файл " + path + whyUnreadable(file.fault(), true) + "."}};
+    return dealFromLines(file, o.name, path);
+}
+
+// A piece as it can be read in a message: control characters and bytes that
+// are not UTF-8 written as escapes.
+std::string visible(const std::string& piece)
+{
+    const bool utf8 = isValidUtf8(piece);
+    std::string out;
+    for (char ch : piece) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (ch == '\r')
+            out += "\\r";
+        else if (ch == '\t')
+            out += "\\t";
+        else if (byte < 0x20 || byte == 0x7F || (byte >= 0x80 && !utf8)) {
+            static const char hex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += hex[byte >> 4];
+            out += hex[byte & 0xF];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
 }
 
 BadInput dealProblemWords(const std::string& deal)
 {
-    const solver::DealProblem p = solver::describeDealProblem(deal);
+    const ParsedDeal p = parseDealText(deal);
     const std::string n = std::to_string(p.position);
+    const std::string piece = visible(p.piece);
     const std::string intro = "A deal is 48 numbers from 1 to 48, each once, separated by commas. ";
     const std::string introRu = "Расклад — это 48 чисел от 1 до 48, каждое по разу, через запятую. ";
     switch (p.error) {
-    case DealTextError::WrongCount:
-        return {intro + "This one has " + std::to_string(p.numbers) + ".",
-                introRu + "Здесь их " + std::to_string(p.numbers) + "."};
+    case DealTextError::WrongCount: {
+        BadInput words{intro + "This one has " + std::to_string(p.numbers) + ".",
+                       introRu + "Здесь их " + std::to_string(p.numbers) + "."};
+        if (p.numbers > kDealtCardCount) {
+            words.english += " A save.txt line is the deal, \", \", the name and \", \".";
+            words.russian += " Строка save.txt — это расклад, «, », имя и «, ».";
+        }
+        return words;
+    }
     case DealTextError::NotANumber:
-        return {intro + "Number " + n + " (\"" + p.piece + "\") is not a number.",
-                introRu + "Число " + n + " («" + p.piece + "») — не число."};
+        return {intro + "Number " + n + " (\"" + piece + "\") is not a number.",
+                introRu + "Число " + n + " («" + piece + "») — не число."};
     case DealTextError::OutOfRange:
-        return {intro + "Number " + n + " (" + p.piece + ") is not between 1 and 48.",
-                introRu + "Число " + n + " (" + p.piece + ") не лежит между 1 и 48."};
-    case DealTextError::Repeated:
-        return {intro + "Number " + n + " (" + p.piece + ") comes twice.",
-                introRu + "Число " + n + " (" + p.piece + ") встречается дважды."};
+        return {intro + "Number " + n + " (" + piece + ") is not between 1 and 48.",
+                introRu + "Число " + n + " (" + piece + ") не лежит между 1 и 48."};
+    case DealTextError::Repeated: {
+        const std::string first = std::to_string(p.firstPosition);
+        return {intro + "Number " + n + " (" + piece + ") comes twice. Number " + first + " gives the same slot.",
+                introRu + "Число " + n + " (" + piece + ") встречается дважды. Число " + first +
+                    " даёт то же место."};
+    }
     case DealTextError::None: break;
     }
     return {intro, introRu};

@@ -45,13 +45,58 @@ MessageTexts messeng() { return messagesFor(Language::English); }
 
 QString mainTitle(Language language) { return uiText(TextId::ProgramTitle, language); }
 
-QString storageProblemText(Language language) { return uiText(TextId::StorageProblem, language); }
+namespace {
+TextId whyUnusable(FileFault fault)
+{
+    switch (fault) {
+    case FileFault::NoAccess: return TextId::StorageNoAccess;
+    case FileFault::NotAFile: return TextId::StorageNotAFile;
+    case FileFault::DiskFull: return TextId::StorageDiskFull;
+    case FileFault::CannotWrite: return TextId::StorageWriteFailed;
+    case FileFault::CannotOpen:
+    case FileFault::None: break;
+    }
+    return TextId::StorageCannotOpen;
+}
+
+TextId consequenceOf(const StorageProblem& problem)
+{
+    const std::string_view file = problem.file;
+    if (file == kIniFile) return TextId::StorageLanguageForgotten;
+    if (file == kSave1File) return TextId::StorageLastDealNotKept;
+    if (file == kLoadFile) return TextId::StorageLoadStillLaysOut;
+    return problem.fault == FileFault::NotAFile ? TextId::StorageSavesAndLoadsLost : TextId::StorageSavesLost;
+}
+}  // namespace
+
+QString storageProblemText(const std::vector<StorageProblem>& problems, Language language)
+{
+    QString text;
+    for (const StorageProblem& problem : problems)
+        text += uiText(TextId::StorageFileProblem, language,
+                       {problem.file, textOf(whyUnusable(problem.fault), language),
+                        textOf(consequenceOf(problem), language)}) +
+                "\n";
+    return text + uiText(TextId::StorageStillPlayable, language);
+}
 
 SaveTexts saveTexts(Language language)
 {
     auto t = [language](TextId id) { return uiText(id, language); };
-    return {t(TextId::SavePrompt), t(TextId::ProgramTitle), t(TextId::SaveMissingName), t(TextId::SaveDone),
-            t(TextId::SaveCannotWrite)};
+    return {t(TextId::SavePrompt), t(TextId::ProgramTitle), t(TextId::SaveMissingName), t(TextId::SaveDone)};
+}
+
+QString saveFailedText(FileFault fault, Language language)
+{
+    switch (fault) {
+    case FileFault::DiskFull: return uiText(TextId::SaveFailedDiskFull, language);
+    case FileFault::NoAccess: return uiText(TextId::SaveFailedNoAccess, language);
+    case FileFault::NotAFile: return uiText(TextId::SaveFailedNotAFile, language);
+    case FileFault::CannotWrite: return uiText(TextId::SaveFailedWrite, language);
+    case FileFault::CannotOpen:
+    case FileFault::None: break;
+    }
+    return uiText(TextId::SaveCannotWrite, language);
 }
 
 QString refusedDealText(DealTextError error, Language language)

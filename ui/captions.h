@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
+#include "storage/data_files.h"
 #include "table/deal_text.h"
 #include "ui/help_files.h"
 #include "table/language.h"
@@ -30,14 +32,17 @@ MessageTexts messeng();
 
 QString mainTitle(Language language);
 
-// Said once when the current directory will not take the game's files.
-QString storageProblemText(Language language);
+// Said once per file: each data file that cannot be used, why, and what
+// that means for the player.
+QString storageProblemText(const std::vector<StorageProblem>& problems, Language language);
 
 // The Save and Load commands' texts. Save speaks the language of ig7's check.
 struct SaveTexts {
-    QString prompt, title, missingName, saved, cannotWrite;
+    QString prompt, title, missingName, saved;
 };
 SaveTexts saveTexts(Language language);
+// Why a save failed; save.txt then holds what it held before.
+QString saveFailedText(FileFault fault, Language language);
 
 // Why a layout handed back by the load dialog was not laid out.
 QString refusedDealText(DealTextError error, Language language);

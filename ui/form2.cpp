@@ -42,7 +42,7 @@ Form2::Form2(Dialogs& dialogs, RandomSource& random, std::filesystem::path direc
     helpFile_ = helpFileFor(Language::Russian);
     messages_ = messrus();
     if (iniSaysEnglish(files_.readIniLine())) applyLanguage(Language::English, captionsFor(Language::English));
-    storageOk_ = files_.openAtStartup();
+    startupProblems_ = files_.openAtStartup().problems;
     start(model_);
     table_->tableChanged();
     assists_ = new AssistsController(*this, model_, *table_, dialogs_,
@@ -120,7 +120,7 @@ void Form2::showCentred()
         move(frame.topLeft());
     }
     show();
-    if (!storageOk_) storageFailed();
+    storageFailed(startupProblems_);
 }
 
 Language Form2::language() const { return ig8_->isChecked() ? Language::English : Language::Russian; }
@@ -153,7 +153,8 @@ void Form2::applyLanguage(Language language, const MenuCaptions& captions)
 void Form2::chooseLanguage(Language language)
 {
     applyLanguage(language, captionsFor(language));
-    if (!files_.writeIni(language == Language::English)) storageFailed();
+    if (const FileResult written = files_.writeIni(language == Language::English); !written)
+        storageFailed({{kIniFile, written.fault}});
 }
 
 void Form2::newGame()
@@ -163,7 +164,8 @@ void Form2::newGame()
     rasklad(model_, random_);
     table_->tableChanged();
     assists_->tableDealt();
-    if (!files_.writeSave1(model_.dealText)) storageFailed();
+    if (const FileResult written = files_.writeSave1(model_.dealText); !written)
+        storageFailed({{kSave1File, written.fault}});
 }
 
 void Form2::dealAnew()
@@ -181,10 +183,11 @@ void Form2::saveDeal()
     files_.reopenSaveForAppend();
     const QString name = dialogs_.input(this, texts.prompt, texts.title, language);
     QString answer;
-    switch (saveLayout(files_, model_.dealText, name.toStdString())) {
+    const SaveResult saved = saveLayout(files_, model_.dealText, name.toStdString());
+    switch (saved.outcome) {
     case SaveOutcome::Saved: answer = texts.saved; break;
     case SaveOutcome::MissingName: answer = texts.missingName; break;
-    case SaveOutcome::CannotWrite: answer = texts.cannotWrite; break;
+    case SaveOutcome::CannotWrite: answer = saveFailedText(saved.fault, language); break;
     }
     dialogs_.message(this, answer, texts.title, BoxStyle::Plain, language);
 }
@@ -192,11 +195,20 @@ void Form2::saveDeal()
 void Form2::loadDeal()
 {
     files_.closeForLoad();
+    std::string chosen;
+    FileFault handOver = FileFault::None;
     {
-        Form5 dialog(dialogs_, files_.directory(), this);
+        Form5 dialog(dialogs_, files_.gate(), this);
         dialogs_.exec(dialog);
+        chosen = dialog.handedBack();
+        handOver = dialog.handOverFault();
     }
-    const LoadedDeal loaded = takeLoadedDeal(model_, files_.readLoadLine().value_or(std::string()));
+    // load.txt is the hand-over; when it could not carry the deal, the
+    // dialog's own answer still does.
+    std::optional<std::string> handedBack = files_.readLoadLine();
+    if (handOver != FileFault::None || !handedBack) handedBack = chosen;
+    if (handOver != FileFault::None) storageFailed({{kLoadFile, handOver}});
+    const LoadedDeal loaded = takeLoadedDeal(model_, *handedBack);
     table_->tableChanged();
     if (loaded.result == LoadedDealResult::Refused) {
         say(refusedDealText(loaded.error, language()));
@@ -253,11 +265,12 @@ void Form2::tell(const Outcome& outcome)
 
 void Form2::say(const QString& text) { dialogs_.message(this, text, messages_.msgTitle, BoxStyle::Plain, language()); }
 
-void Form2::storageFailed()
+void Form2::storageFailed(const std::vector<StorageProblem>& problems)
 {
-    if (storageWarned_) return;
-    storageWarned_ = true;
-    say(storageProblemText(language()));
+    std::vector<StorageProblem> unsaid;
+    for (const StorageProblem& problem : problems)
+        if (storageWarned_.insert(problem.file).second) unsaid.push_back(problem);
+    if (!unsaid.empty()) say(storageProblemText(unsaid, language()));
 }
 
 void Form2::closeEvent(QCloseEvent* event)

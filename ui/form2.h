@@ -2,6 +2,9 @@
 
 #include <QMainWindow>
 #include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "play/outcome.h"
 #include "storage/data_files.h"
@@ -57,7 +60,8 @@ private:
     void cardTableClicked(const Hit& hit);
     void tell(const Outcome& outcome);
     void say(const QString& text);
-    void storageFailed();
+    // Says once per file what a data file that cannot be used means.
+    void storageFailed(const std::vector<StorageProblem>& problems);
 
     Dialogs& dialogs_;
     RandomSource& random_;
@@ -65,8 +69,8 @@ private:
     TableModel model_;
     MessageTexts messages_;
     QString helpFile_;
-    bool storageWarned_ = false;
-    bool storageOk_ = true;
+    std::vector<StorageProblem> startupProblems_;
+    std::set<std::string> storageWarned_;
 
     TableView* table_ = nullptr;
     AssistsController* assists_ = nullptr;

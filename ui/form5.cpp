@@ -46,6 +46,20 @@ Form5::Form5(Dialogs& dialogs, std::filesystem::path directory, QWidget* owner)
       dialogs_(dialogs),
       browser_(std::move(directory))
 {
+    build();
+}
+
+Form5::Form5(Dialogs& dialogs, FileGate& gate, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint),
+      dialogs_(dialogs),
+      browser_(gate)
+{
+    build();
+}
+
+void Form5::build()
+{
     setObjectName(QStringLiteral("Form5"));
     setWindowIcon(programIcon());
     setFixedSize(kClient.toPixels().size());
@@ -132,7 +146,7 @@ void Form5::finish()
 {
     if (finished_) return;
     finished_ = true;
-    browser_.close();
+    handedBack_ = browser_.close();
 }
 
 void Form5::done(int result)

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <filesystem>
 
+#include "storage/file_gate.h"
 #include "storage/load_browser.h"
 #include "table/language.h"
 
@@ -20,10 +21,15 @@ class Form5 : public QDialog {
     Q_OBJECT
 public:
     Form5(Dialogs& dialogs, std::filesystem::path directory, QWidget* owner = nullptr);
+    // Through the main window's gate, so that a refused file stays refused.
+    Form5(Dialogs& dialogs, FileGate& gate, QWidget* owner = nullptr);
     ~Form5() override;
 
     Language language() const { return browser_.english() ? Language::English : Language::Russian; }
     const LoadBrowser& browser() const { return browser_; }
+    // Once closed: the deal handed back, also when load.txt did not take it.
+    const std::string& handedBack() const { return handedBack_; }
+    FileFault handOverFault() const { return browser_.handOverFault(); }
 
     void done(int result) override;
 
@@ -31,6 +37,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void build();
     void next();
     void previous();
     void load();
@@ -42,6 +49,7 @@ private:
     Dialogs& dialogs_;
     LoadBrowser browser_;
     bool finished_ = false;
+    std::string handedBack_;
 
     QLineEdit* text1_ = nullptr;
     QPushButton* command1_ = nullptr;

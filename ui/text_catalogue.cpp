@@ -47,11 +47,6 @@ constexpr std::array<TextEntry, kCount> kTexts{{
     {WrongStep, BoxText, "Неправильний ход.", "Wrong step."},
     {NewGameFirst, BoxText, "Выберите пункт меню [Новая игра]", "Select the menu item [New game]."},
     {NoSelect, BoxText, "Эту карту нельзя выбрать.", "This card cannot be selected."},
-    {StorageProblem, BoxText,
-     "В текущую папку нельзя записать файлы: расклады не будут сохраняться, а выбор языка "
-     "не запомнится. Играть можно как обычно.",
-     "The current folder cannot be written: deals cannot be stored, and the language "
-     "choice will not be remembered. The game can still be played."},
 
     // main window: save and load
     {SavePrompt, BoxText, "Введите название расклада", "Name"},
@@ -153,6 +148,30 @@ constexpr std::array<TextEntry, kCount> kTexts{{
     {ButtonNo, Button, "Нет", "No"},
 
     // storage
+    {StorageFileProblem, BoxText, "%1: %2; %3.", "%1: %2; %3.", true},
+    {StorageStillPlayable, BoxText, "Играть можно как обычно.", "The game can still be played."},
+    {StorageCannotOpen, Words, "его нельзя записать в текущей папке", "it cannot be written in the current folder"},
+    {StorageNoAccess, Words, "нет прав на его запись", "there is no permission to write it"},
+    {StorageNotAFile, Words, "это не обычный файл, и игра его не трогает",
+     "it is not a regular file, so the game leaves it alone"},
+    {StorageDiskFull, Words, "диск заполнен", "the disk is full"},
+    {StorageWriteFailed, Words, "запись не удалась", "writing it failed"},
+    {StorageLanguageForgotten, Words, "выбор языка не запомнится", "the language chosen will not be remembered"},
+    {StorageLastDealNotKept, Words, "последний новый расклад в нём не сохранится",
+     "the last new deal is not kept in it"},
+    {StorageLoadStillLaysOut, Words, "выбранный для загрузки расклад всё равно раскладывается",
+     "a layout chosen in the load dialog is laid out all the same"},
+    {StorageSavesLost, Words, "расклады не будут сохраняться", "layouts will not be saved"},
+    {StorageSavesAndLoadsLost, Words, "расклады нельзя ни сохранить, ни загрузить",
+     "layouts can be neither saved nor loaded"},
+    {SaveFailedDiskFull, BoxText, "Расклад не сохранен: диск заполнен. В save.txt осталось то, что было.",
+     "The deal could not be saved: the disk is full. save.txt holds what it held before."},
+    {SaveFailedNoAccess, BoxText, "Расклад не сохранен: нет прав на запись файла save.txt в текущей папке.",
+     "The deal could not be saved: there is no permission to write save.txt in the current folder."},
+    {SaveFailedNotAFile, BoxText, "Расклад не сохранен: save.txt в текущей папке — не обычный файл.",
+     "The deal could not be saved: save.txt in the current folder is not a regular file."},
+    {SaveFailedWrite, BoxText, "Расклад не сохранен: запись в save.txt не удалась. В save.txt осталось то, что было.",
+     "The deal could not be saved: writing save.txt failed. save.txt holds what it held before."},
 
     // assists
     {AssistUndo, MenuItem, "Отменить ход", "Undo move"},

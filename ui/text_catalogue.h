@@ -52,7 +52,6 @@ enum class TextId {
     WrongStep,
     NewGameFirst,
     NoSelect,
-    StorageProblem,
 
     // main window: save and load
     SavePrompt,
@@ -148,6 +147,22 @@ enum class TextId {
     ButtonNo,
 
     // storage
+    StorageFileProblem,  // %1 the file, %2 why, %3 what it means
+    StorageStillPlayable,
+    StorageCannotOpen,
+    StorageNoAccess,
+    StorageNotAFile,
+    StorageDiskFull,
+    StorageWriteFailed,
+    StorageLanguageForgotten,
+    StorageLastDealNotKept,
+    StorageLoadStillLaysOut,
+    StorageSavesLost,
+    StorageSavesAndLoadsLost,
+    SaveFailedDiskFull,
+    SaveFailedNoAccess,
+    SaveFailedNotAFile,
+    SaveFailedWrite,
 
     // assists
     AssistUndo,

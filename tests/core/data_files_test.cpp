@@ -149,7 +149,7 @@ using LanguageSwitch = DataFilesDir;
 
 TEST_F(LanguageSwitch, RewritesIniTxtAtOnce)
 {
-    const DataFiles files(dir);
+    DataFiles files(dir);
     EXPECT_TRUE(files.writeIni(true));
     EXPECT_EQ(bytesOf(file("ini.txt")), "1\r\n");
     EXPECT_TRUE(iniSaysEnglish(files.readIniLine()));
@@ -172,7 +172,7 @@ TEST_P(IniTxt, NamesTheLanguage)
 {
     const IniCase& c = GetParam();
     if (c.content != nullptr) writeBytes(file("ini.txt"), c.content);
-    const DataFiles files(dir);
+    DataFiles files(dir);
 
     const std::optional<std::string> line = files.readIniLine();
 

@@ -187,7 +187,7 @@ TEST(LoadedDeal, SavedBrowsedAndHandedBackThroughTheFilesItLaysOut)
     TableModel m = dealtTable(someSlots());
     const CardGrid<std::int16_t> saved = m.deck;
     ASSERT_TRUE(files.reopenSaveForAppend());
-    ASSERT_EQ(saveLayout(files, m.dealText, "a,b"), SaveOutcome::Saved);
+    ASSERT_EQ(saveLayout(files, m.dealText, "a,b").outcome, SaveOutcome::Saved);
     const std::string savedText = m.dealText;
 
     m.dealText = rotatedDeal(17);

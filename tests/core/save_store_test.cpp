@@ -30,7 +30,7 @@ TEST(SaveStore, FirstSaveOnACleanDirectoryIsTheWholeLineWithCrLf)
     SaveSetup s;
     EXPECT_EQ(s.dir.read(kSaveFile), "");
     const std::string deal = rotatedDeal(0);
-    EXPECT_EQ(saveLayout(s.files, deal, "abc"), SaveOutcome::Saved);
+    EXPECT_EQ(saveLayout(s.files, deal, "abc").outcome, SaveOutcome::Saved);
     EXPECT_EQ(s.dir.read(kSaveFile), deal + ", abc, \r\n");
 }
 
@@ -39,7 +39,7 @@ TEST(SaveStore, EmptyAnswerWritesNothing)
     SaveSetup s;
     const std::string before = rotatedDeal(3) + ", old, \r\n";
     s.dir.write(kSaveFile, before);
-    EXPECT_EQ(saveLayout(s.files, rotatedDeal(0), ""), SaveOutcome::MissingName);
+    EXPECT_EQ(saveLayout(s.files, rotatedDeal(0), "").outcome, SaveOutcome::MissingName);
     EXPECT_EQ(s.dir.read(kSaveFile), before);
 }
 
@@ -48,10 +48,10 @@ TEST(SaveStore, EverySaveAddsALineEvenUnderTheSameName)
     SaveSetup s;
     const std::string a = rotatedDeal(1);
     const std::string b = rotatedDeal(2);
-    EXPECT_EQ(saveLayout(s.files, a, "same"), SaveOutcome::Saved);
+    EXPECT_EQ(saveLayout(s.files, a, "same").outcome, SaveOutcome::Saved);
     ASSERT_TRUE(s.files.reopenSaveForAppend());
-    EXPECT_EQ(saveLayout(s.files, b, "same"), SaveOutcome::Saved);
-    EXPECT_EQ(saveLayout(s.files, a, " , "), SaveOutcome::Saved);
+    EXPECT_EQ(saveLayout(s.files, b, "same").outcome, SaveOutcome::Saved);
+    EXPECT_EQ(saveLayout(s.files, a, " , ").outcome, SaveOutcome::Saved);
     EXPECT_EQ(s.dir.read(kSaveFile), a + ", same, \r\n" + b + ", same, \r\n" + a + ",  , , \r\n");
 }
 
@@ -59,7 +59,7 @@ TEST(SaveStore, ANameWithLineBreaksStaysOneLine)
 {
     SaveSetup s;
     const std::string deal = rotatedDeal(4);
-    EXPECT_EQ(saveLayout(s.files, deal, "two\r\nlines\n"), SaveOutcome::Saved);
+    EXPECT_EQ(saveLayout(s.files, deal, "two\r\nlines\n").outcome, SaveOutcome::Saved);
     EXPECT_EQ(s.dir.read(kSaveFile), deal + ", two lines , \r\n");
 }
 
@@ -67,7 +67,7 @@ TEST(SaveStore, NamesAreWrittenAsUtf8)
 {
     SaveSetup s;
     const std::string deal = rotatedDeal(6);
-    EXPECT_EQ(saveLayout(s.files, deal, "Ёлка №1"), SaveOutcome::Saved);
+    EXPECT_EQ(saveLayout(s.files, deal, "Ёлка №1").outcome, SaveOutcome::Saved);
     EXPECT_EQ(s.dir.read(kSaveFile), deal + ", \xD0\x81\xD0\xBB\xD0\xBA\xD0\xB0 \xE2\x84\x96" "1, \r\n");
 }
 
@@ -75,7 +75,7 @@ TEST(SaveStore, ASaveIsInTheFileBeforeTheCommandReportsIt)
 {
     SaveSetup s;
     const std::string deal = rotatedDeal(7);
-    ASSERT_EQ(saveLayout(s.files, deal, "kept"), SaveOutcome::Saved);
+    ASSERT_EQ(saveLayout(s.files, deal, "kept").outcome, SaveOutcome::Saved);
     // Read through a handle of its own while the window's handle stays open,
     // as another process would after this one was killed.
     EXPECT_EQ(readFirstLine(s.dir / kSaveFile), deal + ", kept, ");
@@ -99,7 +99,7 @@ TEST(SaveStore, ALastLineTornByACrashGetsItsLineEndFirst)
     for (const auto& c : cases) {
         SaveSetup s;
         s.dir.write(kSaveFile, c.before);
-        ASSERT_EQ(saveLayout(s.files, deal, "new"), SaveOutcome::Saved) << c.what;
+        ASSERT_EQ(saveLayout(s.files, deal, "new").outcome, SaveOutcome::Saved) << c.what;
         EXPECT_EQ(s.dir.read(kSaveFile), c.after + deal + ", new, \r\n") << c.what;
     }
 }
@@ -109,7 +109,7 @@ TEST(SaveStore, ASaveThatCannotBeWrittenSaysSo)
     ScratchDir dir;
     DataFiles files(dir / "missing-directory");
     EXPECT_FALSE(files.reopenSaveForAppend());
-    EXPECT_EQ(saveLayout(files, rotatedDeal(0), "name"), SaveOutcome::CannotWrite);
+    EXPECT_EQ(saveLayout(files, rotatedDeal(0), "name").outcome, SaveOutcome::CannotWrite);
 }
 
 TEST(SaveStore, ReadAllLinesGivesEveryLineWithoutLineEnds)

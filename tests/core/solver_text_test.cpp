@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "case_name.h"
-#include "solver/deal_input.h"
 #include "solver/move_text.h"
 #include "table_fixture.h"
 
@@ -11,74 +10,6 @@ namespace {
 using ravo::testing::Placed;
 using ravo::testing::tableWith;
 using ravo::testing::PrintTo;
-
-const std::string kDeal =
-    " 7, 22, 2, 17, 44, 23, 4, 28, 31, 5, 27, 38, 11, 21, 12, 15, 39, 13, 14, 36, 16, 6, 34, 32, 19, 26, 20, 10,"
-    " 29, 43, 18, 25, 1, 48, 30, 45, 42, 8, 24, 35, 9, 3, 37, 47, 33, 46, 40, 41";
-
-TEST(SolverInput, ASaveLineIsCutBeforeItsFortyEighthComma)
-{
-    const std::string line = kDeal + ", my game, ";
-    EXPECT_EQ(dealPartOf(line), kDeal);
-    EXPECT_EQ(savedName(line), "my game");
-    EXPECT_EQ(dealPartOf(kDeal), kDeal);
-    EXPECT_EQ(savedName(kDeal), std::nullopt);
-    // A name with a comma reads only up to it; the deal is not affected.
-    EXPECT_EQ(savedName(kDeal + ", a,b, "), "a");
-    EXPECT_EQ(dealPartOf(kDeal + ", a,b, "), kDeal);
-    EXPECT_EQ(savedName(kDeal + ","), "");
-}
-
-TEST(SolverInput, ASavedDealIsFoundByItsName)
-{
-    const std::string other = " 1" + kDeal.substr(2);
-    const std::vector<std::string> lines{kDeal + ", first, ", other + ", second, ", kDeal + ", second, "};
-    EXPECT_EQ(findSavedDeal(lines, "second"), other);  // the first line of that name
-    EXPECT_EQ(findSavedDeal(lines, "first"), kDeal);
-    EXPECT_EQ(findSavedDeal(lines, "third"), std::nullopt);
-    EXPECT_EQ(findSavedDeal(lines, "secon"), std::nullopt);
-}
-
-struct ProblemCase {
-    const char* name;
-    std::string text;
-    DealTextError error;
-    int numbers;
-    int position;
-    std::string piece;
-};
-
-class DealProblems : public ::testing::TestWithParam<ProblemCase> {};
-
-TEST_P(DealProblems, PointAtTheFirstOffendingNumber)
-{
-    const ProblemCase& c = GetParam();
-    const DealProblem p = describeDealProblem(c.text);
-    EXPECT_EQ(p.error, c.error);
-    EXPECT_EQ(p.numbers, c.numbers);
-    EXPECT_EQ(p.position, c.position);
-    EXPECT_EQ(p.piece, c.piece);
-}
-
-std::string withPiece(int position, const std::string& piece)
-{
-    std::string text;
-    for (int k = 1; k <= 48; ++k) text += (k > 1 ? ", " : " ") + (k == position ? piece : std::to_string(k));
-    return text;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DealProblems,
-    ::testing::Values(ProblemCase{"Good", kDeal, DealTextError::None, 48, 0, ""},
-                      ProblemCase{"TooFew", " 1, 2, 3", DealTextError::WrongCount, 3, 0, ""},
-                      ProblemCase{"Empty", "", DealTextError::WrongCount, 1, 0, ""},
-                      ProblemCase{"TooMany", kDeal + ", 1", DealTextError::WrongCount, 49, 0, ""},
-                      ProblemCase{"Letters", withPiece(5, "x5"), DealTextError::NotANumber, 48, 5, "x5"},
-                      ProblemCase{"Blank", withPiece(48, " "), DealTextError::NotANumber, 48, 48, ""},
-                      ProblemCase{"Zero", withPiece(3, "0"), DealTextError::OutOfRange, 48, 3, "0"},
-                      ProblemCase{"FortyNine", withPiece(17, "49"), DealTextError::OutOfRange, 48, 17, "49"},
-                      ProblemCase{"Twice", withPiece(20, "7"), DealTextError::Repeated, 48, 20, "7"}),
-    ravo::testing::CaseName());
 
 struct WordsCase {
     const char* name;

@@ -1,0 +1,32 @@
+#include "storage/file_gate.h"
+
+namespace ravo {
+
+FileResult FileGate::open(LineFile& file, const char* name, LineFile::Mode mode)
+{
+    file.close();
+    if (refused(name)) return {FileFault::NotAFile};
+    if (file.open(pathOf(name), mode)) return {};
+    if (file.fault() == FileFault::NotAFile) refused_.insert(name);
+    return {file.fault()};
+}
+
+std::optional<std::string> FileGate::readFirstLine(const char* name, std::size_t cap, FileResult* result)
+{
+    LineFile file;
+    const FileResult opened = open(file, name, LineFile::Mode::Read);
+    if (result != nullptr) *result = opened;
+    if (!opened) return std::nullopt;
+    return file.readLine(cap);
+}
+
+FileResult FileGate::writeLines(const char* name, std::initializer_list<std::string> lines)
+{
+    LineFile file;
+    if (const FileResult opened = open(file, name, LineFile::Mode::Write); !opened) return opened;
+    for (const std::string& line : lines)
+        if (!file.writeLine(line)) return {file.fault()};
+    return {};
+}
+
+}  // namespace ravo
