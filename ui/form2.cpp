@@ -14,6 +14,7 @@
 #include "storage/save_store.h"
 #include "table/design_layout.h"
 #include "ui/assists_controller.h"
+#include "ui/access_words.h"
 #include "ui/form3.h"
 #include "ui/form4.h"
 #include "ui/form5.h"
@@ -148,6 +149,7 @@ void Form2::applyLanguage(Language language, const MenuCaptions& captions)
     helpFile_ = helpFileFor(language);
     messages_ = messagesFor(language);
     if (assists_) assists_->setLanguage(language);
+    if (table_) table_->setLanguage(language);
 }
 
 void Form2::chooseLanguage(Language language)
@@ -238,9 +240,11 @@ void Form2::about()
 void Form2::cardTableClicked(const Hit& hit)
 {
     if (hit.kind == Hit::Kind::Nothing) return;
+    const TableModel before = model_;
     const Outcome outcome = onTableClick(model_, hit);
     table_->tableChanged();
     assists_->clicked(outcome);
+    table_->announce(QString::fromStdString(outcomeWords(before, model_, hit, outcome, language())));
     tell(outcome);
 }
 

@@ -18,13 +18,16 @@ bool TableFocus::tableMoved() const
 const FocusRows& TableFocus::rows()
 {
     if (tableMoved()) {
+        // A new deal is a new table: the ring starts again at its top left.
+        const bool newDeal = !known_ || seenDeck_ != model_.deck;
         rows_ = focusRows(model_);
         seenLeft_ = model_.cardLeft;
         seenTop_ = model_.cardTop;
         seenStacking_ = model_.stacking;
+        seenDeck_ = model_.deck;
         known_ = true;
-        ring_ = ring_.kind == Hit::Kind::Nothing && !rows_.empty() ? rows_.front().front().hit
-                                                                  : focusKept(rows_, ring_, ringLeft_, ringTop_);
+        ring_ = newDeal && !rows_.empty() ? rows_.front().front().hit : focusKept(rows_, ring_, ringLeft_, ringTop_);
+        current();
     }
     return rows_;
 }

@@ -41,6 +41,7 @@ private:
     bool known_ = false;
     CardGrid<Twips> seenLeft_, seenTop_;
     CardGrid<std::uint32_t> seenStacking_;
+    CardGrid<std::int16_t> seenDeck_;
     Hit ring_;
     int ringLeft_ = 0, ringTop_ = 0;
     bool shown_ = false;

@@ -1,5 +1,6 @@
 #include "ui/table_view.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -9,6 +10,7 @@
 
 #include "table/places.h"
 #include "ui/hint_marks.h"
+#include "ui/table_accessible.h"
 
 namespace ravo {
 
@@ -23,6 +25,7 @@ TableView::TableView(const TableModel& model, QWidget* parent) : QWidget(parent)
 {
     setObjectName("table");
     setFocusPolicy(Qt::StrongFocus);
+    installTableAccessibility();
     setFixedSize(geo::kClientWidth / kPx, geo::kClientHeight / kPx);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -156,7 +159,7 @@ void TableView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Escape:
         // As a second click on the selected card.
         showRing(true);
-        if (model_.selState == 2) click(Hit{Hit::Kind::Card, model_.selected(), 0});
+        if (model_.selState == kCardSelected) click(Hit{Hit::Kind::Card, model_.selected(), 0});
         break;
     default: QWidget::keyPressEvent(event); return;
     }
@@ -201,6 +204,39 @@ void TableView::ringMoved()
     update(ringDrawn_);
     ringDrawn_ = focus_.ringRect();
     update(ringDrawn_);
+    if (QAccessible::isActive())
+        if (auto* table = dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(this))) table->sync();
+}
+
+void TableView::setLanguage(Language language)
+{
+    if (language == language_) return;
+    language_ = language;
+    if (QAccessible::isActive())
+        if (auto* table = dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(this)))
+            table->namesChanged();
+}
+
+void TableView::announce(const QString& words)
+{
+    announcement_ = words;
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TableView::press(const Hit& hit)
+{
+    focus_.moveTo(hit);
+    click(hit);
+}
+
+void TableView::ringTo(const Hit& hit)
+{
+    focus_.moveTo(hit);
+    focus_.setShown(true);
+    if (!hasFocus()) setFocus(Qt::OtherFocusReason);
+    ringMoved();
 }
 
 }  // namespace ravo

@@ -8,6 +8,7 @@
 
 #include "table/card_grid.h"
 #include "table/hit_test.h"
+#include "table/language.h"
 #include "table/table_model.h"
 #include "ui/card_pictures.h"
 #include "ui/table_focus.h"
@@ -48,6 +49,19 @@ public:
     static QPoint pixelOf(int leftTwips, int topTwips);
 
     TableFocus& focus() { return focus_; }
+    const TableModel& model() const { return model_; }
+
+    // Names of the targets for a screen reader follow the game's language.
+    Language language() const { return language_; }
+    void setLanguage(Language language);
+    // What the last click did, in words, for a screen reader.
+    QString announcement() const { return announcement_; }
+    void announce(const QString& words);
+
+    // A click on a target from outside the mouse and keys (a screen
+    // reader's press): the ring goes there too.
+    void press(const Hit& hit);
+    void ringTo(const Hit& hit);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -79,6 +93,8 @@ private:
     TableFocus focus_;
     QRect ringDrawn_;
     std::vector<QRect> hintMarks_;
+    Language language_ = Language::Russian;
+    QString announcement_;
 };
 
 }  // namespace ravo

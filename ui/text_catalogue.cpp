@@ -205,6 +205,15 @@ constexpr std::array<TextEntry, kCount> kTexts{{
     {MovesMany, Words, "%1 ходов", "%1 moves"},
 
     // access
+    {AccessTable, Words, "карточный стол", "card table"},
+    {AccessCovered, Words, "%1, под другими картами", "%1, covered"},
+    {AccessBuiltUpTo, Words, "%1, собрано до %2", "%1, built up to %2"},
+    {AccessLeftFreeCell, Words, "пустая свободная клетка слева от ряда %1", "empty free cell left of row %1"},
+    {AccessRightFreeCell, Words, "пустая свободная клетка справа от ряда %1", "empty free cell right of row %1"},
+    {AccessCentreCell, Words, "центральная клетка", "centre cell"},
+    {AccessSelected, Words, "выбрана карта: %1", "%1 selected"},
+    {AccessDropped, Words, "выбор снят: %1", "%1 put back"},
+    {AccessVictory, Words, "Все четыре масти собраны. Победа!", "All four suits are built. You have won!"},
 }};
 
 constexpr bool inIdOrder()

@@ -185,6 +185,15 @@ enum class TextId {
     MovesMany,   // the rest, 11 to 14 among them
 
     // access
+    AccessTable,
+    AccessCovered,    // %1 the card
+    AccessBuiltUpTo,  // %1 the ace, %2 the rank built last (genitive)
+    AccessLeftFreeCell,   // %1 the row
+    AccessRightFreeCell,  // %1 the row
+    AccessCentreCell,
+    AccessSelected,  // %1 the card
+    AccessDropped,   // %1 the card
+    AccessVictory,
 
     Count  // not a text: the number of them
 };

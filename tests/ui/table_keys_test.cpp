@@ -187,10 +187,18 @@ private slots:
         key(Qt::Key_Space);
         QCOMPARE(h->window->model().left(CardId{1, 2}), geo::kCentreCellLeft);
         QCOMPARE(f.hit(), card(1, 2));
-        // A new deal puts the card back; the ring stays on it.
-        h->deal();
+        // A new deal is a new table: the ring starts at its top left, here
+        // the king of clubs on slot 1.
+        std::vector<int> rotated;
+        for (int k = 1; k <= 48; ++k) rotated.push_back(k % 48 + 1);
+        h->deal(rotated);
+        QCOMPARE(f.hit(), card(4, 13));
+        // Laying the same deal out again is no new table: the ring stays on its card.
+        QVERIFY(f.shown());
+        key(Qt::Key_Right);
         QCOMPARE(f.hit(), card(1, 2));
-        QVERIFY(f.current() != nullptr);
+        h->window->action("ig5")->trigger();
+        QCOMPARE(f.hit(), card(1, 2));
     }
 
     void theMouseMovesTheRingToWhatItClicked()

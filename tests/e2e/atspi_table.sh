@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The table as a screen reader sees it over the accessibility bus: after
+# F2 its children read as the deal in save1.txt, in both languages, and
+# pressing a card and the centre cell through their actions plays the move.
+if [ -z "${RAVO_IN_DBUS:-}" ]; then
+  RAVO_IN_DBUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+fi
+source "$(dirname "$0")/lib.sh" || exit 1
+RAVO=$1
+HERE=$(dirname "$0")
+ask() { /usr/bin/python3 "$HERE/atspi_table.py" "$@"; }
+
+start_display
+# The bus a reader listens on, up before the program asks for it.
+gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress >/dev/null ||
+  fail "no accessibility bus"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_ravo
+main=$(pass_splash_to_main) || fail "no main window"
+wait_active "$main" || fail "the main window has no focus"
+table_origin "$main"
+
+xdotool key F2
+deal=$(wait_file_line "$E2E_WORK/save1.txt" 5) || fail "F2 wrote no save1.txt"
+echo "deal:$deal"
+ask names ru "$deal" || fail "the Russian names do not match the deal"
+xdotool key ctrl+e
+wait_for 5 test "$(window_title "$main")" = "Ravo v2.0" || fail "Ctrl+E did not switch to English"
+ask names en "$deal" || fail "the English names do not match the deal"
+xdotool key ctrl+r
+wait_for 5 test "$(window_title "$main")" = "Раво v2.0" || fail "Ctrl+R did not switch back"
+
+ask hear "$deal" || fail "the ring's moves were not heard"
+ask refuse || fail "the refusal was not told"
+# The picture agrees: the centre cell's blue gives way to a card's white face.
+centre_x=$((TABLE_X + 328 + 5)) centre_y=$((TABLE_Y + 424 + 60))
+shot "$E2E_WORK/before.png"
+[ "$(pixel "$E2E_WORK/before.png" $centre_x $centre_y)" != "255,255,255" ] || fail "the open centre cell looks white"
+ask play "$TABLE_X" "$TABLE_Y" || fail "the presses did not play the move"
+sleep 0.2
+shot "$E2E_WORK/after.png"
+[ "$(pixel "$E2E_WORK/after.png" $centre_x $centre_y)" = "255,255,255" ] ||
+  fail "the centre cell does not show the moved card"
+
+xdotool key alt+F4
+box=$(wait_new_window '^Раво v2\.0$' 5 "$main") || fail "Alt+F4 asked no quit question"
+wait_active "$box" || fail "the quit question has no focus"
+xdotool key Return
+wait_exit "$RAVO_PID" 10 || fail "the program did not end after Yes"
+echo "1 passed, 0 failed"

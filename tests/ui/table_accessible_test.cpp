@@ -1,0 +1,199 @@
+#include <QAccessible>
+#include <QAction>
+#include <QTest>
+#include <vector>
+
+#include "form2_fixture.h"
+#include "ui/table_accessible.h"
+
+using namespace ravo;
+using namespace ravo::testing;
+
+namespace {
+
+Hit card(int row, int col) { return Hit{Hit::Kind::Card, CardId{row, col}, 0}; }
+Hit place(int number) { return Hit{Hit::Kind::Place, {}, number}; }
+
+}  // namespace
+
+class TableAccessibleTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Form2Harness> h;
+
+    TableView* view() { return h->window->table(); }
+    TableAccessible* table()
+    {
+        return dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(view()));
+    }
+    QAccessibleInterface* child(const Hit& hit) { return table()->targetFor(hit); }
+    QString name(const Hit& hit) { return child(hit)->text(QAccessible::Name); }
+
+    void play(const Hit& from, const Hit& to)
+    {
+        QTest::mouseClick(view(), Qt::LeftButton, {}, pointOf(from));
+        QTest::mouseClick(view(), Qt::LeftButton, {}, pointOf(to));
+    }
+    QPoint pointOf(const Hit& hit)
+    {
+        const TableModel& m = h->window->model();
+        if (hit.kind == Hit::Kind::Card) return TableView::pixelOf(m.left(hit.card), m.top(hit.card));
+        return TableView::pixelOf(placeNumber(hit.place).left, placeNumber(hit.place).top);
+    }
+    void press(const Hit& hit)
+    {
+        auto* action = child(hit)->actionInterface();
+        QVERIFY(action);
+        action->doAction(QAccessibleActionInterface::pressAction());
+    }
+
+    // The suit-by-suit deal, played to every kind of target: hearts 2 to 6
+    // and spades 2 to 6 onto their aces (their left free cells open), the 7
+    // of hearts into the first of them and the 8 onto it.
+    void playToEveryKind()
+    {
+        h->deal();
+        for (int row : {1, 2})
+            for (int c = 2; c <= 6; ++c) play(card(row, c), card(row, 1));
+        play(card(1, 7), place(1));
+        play(card(1, 8), card(1, 7));
+        QCOMPARE(h->window->model().top(CardId{1, 8}), Twips(360));
+    }
+
+private slots:
+    // The events a reader hears need a platform bridge, which the offscreen
+    // platform lacks: the real-window test over the accessibility bus hears them.
+    void init()
+    {
+        h = std::make_unique<Form2Harness>();
+        h->open();
+    }
+    void cleanup()
+    {
+        h->quit();
+        h.reset();
+    }
+
+    void namesOfEveryKindOfTargetInBothLanguages_data()
+    {
+        QTest::addColumn<Hit>("target");
+        QTest::addColumn<QString>("russian");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("card") << card(1, 8) << "восьмёрка червей" << "8 of hearts";
+        QTest::newRow("covered card") << card(1, 7) << "семёрка червей, под другими картами" << "7 of hearts, covered";
+        QTest::newRow("built ace") << card(1, 1) << "туз червей, собрано до шестёрки" << "ace of hearts, built up to 6";
+        QTest::newRow("bare ace") << card(3, 1) << "туз бубен" << "ace of diamonds";
+        QTest::newRow("foundation's front") << card(2, 6) << "шестёрка пик" << "6 of spades";
+        QTest::newRow("face card") << card(4, 12) << "дама треф" << "queen of clubs";
+        QTest::newRow("free cell") << place(3) << "пустая свободная клетка слева от ряда 2"
+                                   << "empty free cell left of row 2";
+        QTest::newRow("centre cell") << place(9) << "центральная клетка" << "centre cell";
+    }
+    void namesOfEveryKindOfTargetInBothLanguages()
+    {
+        QFETCH(Hit, target);
+        QFETCH(QString, russian);
+        QFETCH(QString, english);
+        playToEveryKind();
+        QVERIFY(table()->indexOfChild(child(target)) >= 0);
+        QCOMPARE(name(target), russian);
+        h->window->action("ig8")->trigger();
+        QCOMPARE(name(target), english);
+        QCOMPARE(table()->text(QAccessible::Name), QString("card table"));
+        h->window->action("ig7")->trigger();
+        QCOMPARE(name(target), russian);
+    }
+
+    // Only what a click reaches is a child, in the ring's order; a card
+    // hidden under a stack's front is none.
+    void childrenAreTheTargetsInTheRingsOrder()
+    {
+        playToEveryKind();
+        TableAccessible* t = table();
+        const FocusRows& rows = view()->focus().rows();
+        int index = 0;
+        for (const auto& row : rows)
+            for (const FocusTarget& target : row) {
+                QAccessibleInterface* c = t->child(index);
+                QVERIFY(c);
+                QCOMPARE(t->indexOfChild(c), index);
+                QCOMPARE(static_cast<TargetAccessible*>(c)->hit(), target.hit);
+                QCOMPARE(c->parent(), static_cast<QAccessibleInterface*>(t));
+                ++index;
+            }
+        QCOMPARE(t->childCount(), index);
+        QCOMPARE(t->indexOfChild(child(card(1, 5))), -1);  // under the 6 on the foundation
+        QVERIFY(child(card(1, 5))->state().invisible);
+        // Row 1 now reads: the free cell's stack (strip, front), the ace, J, 10, 9.
+        QCOMPARE(static_cast<TargetAccessible*>(t->child(0))->hit(), card(1, 7));
+        QCOMPARE(static_cast<TargetAccessible*>(t->child(1))->hit(), card(1, 8));
+    }
+
+    void rectanglesMatchThePicture()
+    {
+        playToEveryKind();
+        const QPoint corner = view()->mapToGlobal(QPoint(0, 0));
+        // The covered 7 shows a strip 16 pixels high above the 8.
+        QCOMPARE(child(card(1, 7))->rect(), QRect(corner + QPoint(264, 8), QSize(50, 16)));
+        QCOMPARE(child(card(1, 8))->rect(), QRect(corner + QPoint(264, 24), QSize(50, 75)));
+        QCOMPARE(child(place(9))->rect(), QRect(corner + QPoint(328, 424), QSize(50, 75)));
+        // And the reader's point lookup finds the same target there.
+        QCOMPARE(table()->childAt(corner.x() + 280, corner.y() + 12), child(card(1, 7)));
+        QCOMPARE(table()->childAt(corner.x() + 280, corner.y() + 60), child(card(1, 8)));
+    }
+
+    void statesFollowTheRingAndTheSelection()
+    {
+        h->deal();
+        QVERIFY(child(card(1, 2))->state().focusable);
+        QTest::keyClick(view(), Qt::Key_Right);  // shows the ring on the first target
+        QVERIFY(child(card(1, 2))->state().focused);
+        QTest::keyClick(view(), Qt::Key_Right);
+        QVERIFY(!child(card(1, 2))->state().focused);
+        QVERIFY(child(card(1, 3))->state().focused);
+        QCOMPARE(table()->focusChild(), child(card(1, 3)));
+        QTest::keyClick(view(), Qt::Key_Left);
+        QTest::keyClick(view(), Qt::Key_Space);
+        QVERIFY(child(card(1, 2))->state().selected);
+        QVERIFY(!child(card(1, 3))->state().selected);
+        QTest::keyClick(view(), Qt::Key_Escape);
+        QVERIFY(!child(card(1, 2))->state().selected);
+    }
+
+    // The press runs after the reader's call returns, and plays as a click.
+    void pressPlaysAsAClickAndTheOutcomeIsTold()
+    {
+        h->deal();
+        press(card(1, 2));
+        QCOMPARE(h->window->model().selState, kNothingSelected);  // not yet: queued
+        QTRY_COMPARE(h->window->model().selState, kCardSelected);
+        QCOMPARE(view()->announcement(), QString("выбрана карта: двойка червей"));
+        QCOMPARE(table()->text(QAccessible::Description), view()->announcement());
+        QCOMPARE(view()->focus().hit(), card(1, 2));
+        h->window->action("ig8")->trigger();
+        press(card(1, 1));
+        QTRY_COMPARE(h->window->model().left(CardId{1, 2}), geo::kAceColumnLeft);
+        QCOMPARE(view()->announcement(), QString("2 of hearts onto its ace"));
+        // A refusal is told even while the Messages switch keeps boxes away.
+        press(card(3, 1));
+        QTRY_COMPARE(view()->announcement(), QString("This card cannot be selected."));
+        QVERIFY(h->dialogs.boxes.empty());
+        // The focus action moves the ring and plays nothing.
+        child(card(2, 2))->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        QTRY_COMPARE(view()->focus().hit(), card(2, 2));
+        QCOMPARE(h->window->model().selState, kNothingSelected);
+    }
+
+    void aMovedCardLeavesTheChildrenAndAnOpenedCellJoinsThem()
+    {
+        h->deal();
+        QCOMPARE(table()->indexOfChild(child(place(1))), -1);  // under the 6 of hearts
+        for (int c = 2; c <= 6; ++c) play(card(1, c), card(1, 1));
+        QVERIFY(table()->indexOfChild(child(place(1))) >= 0);
+        QVERIFY(table()->indexOfChild(child(card(1, 5))) < 0);
+        QCOMPARE(name(card(1, 1)), QString("туз червей, собрано до шестёрки"));
+    }
+};
+
+QTEST_MAIN(TableAccessibleTest)
+#include "table_accessible_test.moc"

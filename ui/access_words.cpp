@@ -1,0 +1,76 @@
+#include "ui/access_words.h"
+
+#include <algorithm>
+
+#include "solver/move_text.h"
+#include "solver/position.h"
+#include "table/places.h"
+#include "ui/text_catalogue.h"
+
+namespace ravo {
+
+namespace {
+std::string cardWords(CardId card, Language language) { return cardText(card, GrammarCase::Nominative, language); }
+
+// The highest rank lying on the ace's foundation, 1 when none does.
+int builtUpTo(const TableModel& model, CardId ace)
+{
+    int top = number(Rank::Ace);
+    for (int c = 2; c <= kRankCount; ++c) {
+        const CardId card{ace.row, c};
+        if (model.left(card) == geo::kAceColumnLeft && model.top(card) == geo::stackedTop(ace.row)) top = std::max(top, c);
+    }
+    return top;
+}
+
+int rowOfTop(int top)
+{
+    int row = 1;
+    while (row < geo::kGridRows && geo::rowTop(row) != top) ++row;
+    return row;
+}
+}  // namespace
+
+std::string targetWords(const TableModel& model, const FocusTarget& target, Language language)
+{
+    const Hit& hit = target.hit;
+    if (hit.kind == Hit::Kind::Place) {
+        if (hit.place == kCentreCellPlace) return std::string(textOf(TextId::AccessCentreCell, language));
+        const Place& cell = placeNumber(hit.place);
+        const TextId side = cell.left < geo::kAceColumnLeft ? TextId::AccessLeftFreeCell : TextId::AccessRightFreeCell;
+        return filled(side, language, {std::to_string(rowOfTop(cell.top))});
+    }
+    const std::string name = cardWords(hit.card, language);
+    if (hit.card.isAce() && model.left(hit.card) == geo::kAceColumnLeft) {
+        const int built = builtUpTo(model, hit.card);
+        if (built == number(Rank::Ace)) return name;
+        const CardId last{hit.card.row, built};
+        return filled(TextId::AccessBuiltUpTo, language,
+                      {name, rankName(last.rank(), GrammarCase::Genitive, language)});
+    }
+    if (target.covered) return filled(TextId::AccessCovered, language, {name});
+    return name;
+}
+
+std::string outcomeWords(const TableModel& before, const TableModel& after, const Hit& hit, const Outcome& outcome,
+                         Language language)
+{
+    switch (outcome.notice) {
+    case Notice::NewGameFirst: return std::string(textOf(TextId::NewGameFirst, language));
+    case Notice::WrongStep: return std::string(textOf(TextId::WrongStep, language));
+    case Notice::NoSelect: return std::string(textOf(TextId::NoSelect, language));
+    case Notice::None: break;
+    }
+    if (outcome.moved) {
+        std::string words = solver::moveWords(solver::Move{before.selected(), hit}, solver::positionOf(before), language);
+        if (outcome.won) words.append(". ").append(textOf(TextId::AccessVictory, language));
+        return words;
+    }
+    const bool wasSelected = before.selState == kCardSelected;
+    const bool isSelected = after.selState == kCardSelected;
+    if (!wasSelected && isSelected) return filled(TextId::AccessSelected, language, {cardWords(after.selected(), language)});
+    if (wasSelected && !isSelected) return filled(TextId::AccessDropped, language, {cardWords(before.selected(), language)});
+    return {};
+}
+
+}  // namespace ravo
