@@ -8,12 +8,15 @@
 #include "case_name.h"
 #include "play/ace_click.h"
 #include "play/card_click.h"
+#include "rule_table.h"
+#include "selected_table.h"
 #include "table/deal.h"
 #include "table/hit_test.h"
-#include "rule_table.h"
 
 namespace ravo {
 namespace {
+
+using ravo::testing::selectByClick;
 
 using testing::Placed;
 using testing::tableWith;
@@ -77,8 +80,7 @@ TEST_P(AceClickRefused, MovesNothing)
 {
     const RefusedByTheAceCase& c = GetParam();
     TableModel m = tableWith(c.table);
-    onCardClick(m, c.selected);
-    ASSERT_EQ(m.selState, 2) << "the selected card must be selectable";
+    ASSERT_TRUE(selectByClick(m, c.selected)) << "the selected card must be selectable";
     TableModel before = m;
 
     const Outcome outcome = onCardClick(m, aceOf(c.aceRow));
@@ -132,8 +134,7 @@ TEST_P(LoneTwoOntoItsAce, StartsTheFoundationInFrontAndUnframed)
     const CardId two = CardId::of(c.row, Rank::Two);
     // Another card lies in front of the 2 until the move.
     TableModel m = tableWith({{two, c.left, c.top}, {{c.row % 4 + 1, 13}, 9720, 4800}});
-    onCardClick(m, two);
-    ASSERT_EQ(m.selState, 2);
+    ASSERT_TRUE(selectByClick(m, two));
 
     const Outcome outcome = onCardClick(m, aceOf(c.row));
 
@@ -164,8 +165,7 @@ TEST(AceClick, TheTwoInFrontOfAStackTakesTheWholeStackWithTheBaseInFront)
     // The 5 at the row top over Image3, the 4, 3 and 2 on it, the 2 in front.
     TableModel m = tableWith({{{2, 5}, 3960, 1680}, {{2, 4}, 3960, 1920}, {{2, 3}, 3960, 1920}, {{2, 2}, 3960, 1920}});
     ASSERT_EQ(hitTest(m, 3960 + 10, 1920 + 10), Hit::onCard({2, 2}));
-    onCardClick(m, {2, 2});
-    ASSERT_EQ(m.selState, 2);
+    ASSERT_TRUE(selectByClick(m, {2, 2}));
 
     EXPECT_EQ(onCardClick(m, aceOf(2)), (Outcome{Notice::None, true, false}));
 
@@ -186,8 +186,7 @@ TEST(AceClick, TheTwoInFrontOfAStackTakesTheWholeStackWithTheBaseInFront)
 TEST(AceClick, TheTwoOnABottomRowCardTakesItAlong)
 {
     TableModel m = tableWith({{{4, 3}, 1080, 6360}, {{4, 2}, 1080, 6600}, {{4, 4}, 2040, 6360}});
-    onCardClick(m, {4, 2});
-    ASSERT_EQ(m.selState, 2);
+    ASSERT_TRUE(selectByClick(m, {4, 2}));
 
     EXPECT_TRUE(onCardClick(m, aceOf(4)).moved);
 
@@ -204,8 +203,7 @@ TEST(AceClick, ATwoSelectedBeforeANewDealStillGoesOntoItsAce)
 {
     // The ace does not look at the frame, which the deal has cleared.
     TableModel m = tableWith({{{3, 2}, 9720, 3240}});
-    onCardClick(m, {3, 2});
-    ASSERT_EQ(m.selState, 2);
+    ASSERT_TRUE(selectByClick(m, {3, 2}));
     std::vector<int> slots(48);
     std::iota(slots.rbegin(), slots.rend(), 1);
     testing::ScriptedRandom scripted(slots);

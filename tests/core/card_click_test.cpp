@@ -2,10 +2,13 @@
 
 #include "case_name.h"
 #include "play/card_click.h"
+#include "selected_table.h"
 #include "table_fixture.h"
 
 namespace ravo {
 namespace {
+
+using ravo::testing::selectByClick;
 
 using testing::Placed;
 using testing::tableWith;
@@ -82,11 +85,31 @@ TEST(CardClick, BeforeTheFirstDealEveryNonAceCardAsksForANewGame)
     EXPECT_EQ(onCardClick(m, {3, 1}).notice, Notice::NoSelect);
 }
 
+// The rule tests start with selectByClick: it must fail where the click
+// selects nothing, or those tests would run on from a wrong table.
+TEST(SelectByClick, FailsWhereTheClickSelectsNothingAndNamesTheCard)
+{
+    TableModel covered = tableWith({{{1, 5}, 120, 120}, {{1, 6}, 120, 360}});
+    const ::testing::AssertionResult refused = selectByClick(covered, {1, 5});
+    EXPECT_FALSE(refused);
+    EXPECT_NE(std::string(refused.message()).find("Im1_5"), std::string::npos) << refused.message();
+
+    TableModel foundation = tableWith({{{1, 2}, 4920, 360}});
+    EXPECT_FALSE(selectByClick(foundation, {1, 2})) << "refused without a message";
+
+    TableModel beforeDeal;
+    start(beforeDeal);
+    EXPECT_FALSE(selectByClick(beforeDeal, {1, 5}));
+
+    TableModel open = tableWith({{{1, 5}, 120, 120}});
+    EXPECT_TRUE(selectByClick(open, {1, 5}));
+    EXPECT_FALSE(selectByClick(open, {1, 5})) << "a second click drops the selection";
+}
+
 TEST(CardClick, ClickingTheSelectedCardAgainDropsItSilently)
 {
     TableModel m = tableWith({{{1, 5}, 120, 120}});
-    onCardClick(m, {1, 5});
-    ASSERT_EQ(m.selState, 2);
+    ASSERT_TRUE(selectByClick(m, {1, 5}));
     EXPECT_EQ(onCardClick(m, {1, 5}), Outcome{});
     EXPECT_EQ(m.selState, 1);
     EXPECT_FALSE(m.framed(1, 5));
@@ -120,8 +143,7 @@ TEST_P(Destination, IsCheckedInOrderAndMovesTheCard)
 {
     const DestinationCase& c = GetParam();
     TableModel m = tableWith(c.table);
-    onCardClick(m, c.selected);
-    ASSERT_EQ(m.selState, 2) << "the selected card must be selectable";
+    ASSERT_TRUE(selectByClick(m, c.selected)) << "the selected card must be selectable";
     const TableModel before = m;
     const Outcome outcome = onCardClick(m, c.target);
     if (!c.accepted) {

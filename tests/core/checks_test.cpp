@@ -9,9 +9,12 @@
 #include "play/card_click.h"
 #include "play/checks.h"
 #include "rule_table.h"
+#include "selected_table.h"
 
 namespace ravo {
 namespace {
+
+using ravo::testing::selectByClick;
 
 using testing::Placed;
 using testing::tableWith;
@@ -254,8 +257,7 @@ TEST_P(RefusedDestination, IsAWrongStepThatChangesNothing)
 {
     const RefusalCase& c = GetParam();
     TableModel m = tableWith(c.table);
-    onCardClick(m, c.selected);
-    ASSERT_EQ(m.selState, 2) << "the selected card must be selectable";
+    ASSERT_TRUE(selectByClick(m, c.selected)) << "the selected card must be selectable";
     m.tgtLeft = kUnsetLeft;
     m.kingOut = kUnsetKingOut;
     const TableModel before = m;
@@ -307,8 +309,7 @@ protected:
 
     void SetUp() override
     {
-        onCardClick(m, kS);
-        ASSERT_EQ(m.selState, 2);
+        ASSERT_TRUE(selectByClick(m, kS));
         m.tgtRow = 0;
         m.tgtCol = 0;
         m.tgtLeft = kUnsetLeft;

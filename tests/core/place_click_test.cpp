@@ -9,13 +9,16 @@
 #include "case_name.h"
 #include "play/card_click.h"
 #include "play/place_click.h"
+#include "rule_table.h"
+#include "selected_table.h"
 #include "table/deal.h"
 #include "table/hit_test.h"
 #include "table/places.h"
-#include "rule_table.h"
 
 namespace ravo {
 namespace {
+
+using ravo::testing::selectByClick;
 
 using testing::Placed;
 using testing::tableWith;
@@ -61,8 +64,7 @@ TEST_P(SingleCardIntoACell, LandsAtTheCellInFrontAndUnframed)
 {
     const SingleCardCase& c = GetParam();
     TableModel m = tableWith({{c.card, c.fromLeft, c.fromTop}, {{4, 9}, 1080, 120}, {{4, 10}, 9720, 120}});
-    onCardClick(m, c.card);
-    ASSERT_EQ(m.selState, 2) << "the card must be selectable";
+    ASSERT_TRUE(selectByClick(m, c.card)) << "the card must be selectable";
 
     EXPECT_EQ(onPlaceClick(m, c.place), kMovedIntoACell);
 
@@ -123,8 +125,7 @@ TEST_P(StackIntoAFreeCell, LandsReversedWithTheOldBaseInFront)
     cards.push_back({{c.suit, 13}, 120, 120});  // a card of the suit outside the stack
     TableModel m = tableWith(cards);
     const CardId front{c.suit, c.frontRank};
-    onCardClick(m, front);
-    ASSERT_EQ(m.selState, 2);
+    ASSERT_TRUE(selectByClick(m, front));
     const TableModel before = m;
 
     EXPECT_EQ(onPlaceClick(m, c.place), kMovedIntoACell);
@@ -175,8 +176,7 @@ TEST_P(UpperRowCardIntoABottomCell, IsRefusedAndStaysSelectedForAValidPlace)
 {
     const UpperRowCase& c = GetParam();
     TableModel m = tableWith(c.table);
-    onCardClick(m, c.selected);
-    ASSERT_EQ(m.selState, 2);
+    ASSERT_TRUE(selectByClick(m, c.selected));
     const TableModel before = m;
 
     EXPECT_EQ(onPlaceClick(m, c.bottomCell), kWrongStep);
@@ -203,8 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CentreCell, TakesTheFrontCardOfAStackAlone)
 {
     TableModel m = tableWith({{{1, 9}, 120, 1680}, {{1, 8}, 120, 1920}, {{1, 7}, 120, 1920}});
-    onCardClick(m, {1, 7});
-    ASSERT_EQ(m.selState, 2);
+    ASSERT_TRUE(selectByClick(m, {1, 7}));
 
     EXPECT_EQ(onPlaceClick(m, 9), kMovedIntoACell);
 
@@ -229,8 +228,7 @@ TEST(FreeCell, EmptiedByAStackMoveIsClickableAgain)
     EXPECT_EQ(m.cardTop(2, 5), 360);
 
     ASSERT_EQ(hitTest(m, 3960 + 10, 1680 + 10), Hit::onPlace(3));
-    onCardClick(m, {3, 8});
-    ASSERT_EQ(m.selState, 2);
+    ASSERT_TRUE(selectByClick(m, {3, 8}));
     EXPECT_EQ(onPlaceClick(m, 3), kMovedIntoACell);
     EXPECT_EQ(m.cardLeft(3, 8), 3960);
     EXPECT_EQ(m.cardTop(3, 8), 1680);
@@ -250,8 +248,7 @@ TEST(PlaceClick, NeverRunsTheEndOfGameTest)
         m.cardLeft(3, 6) = 1080;
         m.cardTop(3, 6) = 6360;
         m.kingOut = {7, 7, 7, 7};
-        onCardClick(m, {3, 6});
-        ASSERT_EQ(m.selState, 2);
+        ASSERT_TRUE(selectByClick(m, {3, 6}));
 
         const Outcome outcome = onPlaceClick(m, place);
 
@@ -264,8 +261,7 @@ TEST(PlaceClick, NeverRunsTheEndOfGameTest)
 TEST(CentreCell, AfterANewDealTakesTheCardSelectedBeforeIt)
 {
     TableModel m = tableWith({{{1, 5}, 120, 120}});
-    onCardClick(m, {1, 5});
-    ASSERT_EQ(m.selState, 2);
+    ASSERT_TRUE(selectByClick(m, {1, 5}));
     std::vector<int> slots(48);
     std::iota(slots.rbegin(), slots.rend(), 1);
     testing::ScriptedRandom scripted(slots);
@@ -287,8 +283,7 @@ TEST(FreeCell, TakesASelectionWhoseFrameIsGone)
 {
     // Only selState counts here, unlike a destination click on a card.
     TableModel m = tableWith({{{2, 9}, 9720, 1680}});
-    onCardClick(m, {2, 9});
-    ASSERT_EQ(m.selState, 2);
+    ASSERT_TRUE(selectByClick(m, {2, 9}));
     m.framed(2, 9) = false;  // as a new deal leaves it
 
     EXPECT_EQ(onPlaceClick(m, 4), kMovedIntoACell);
@@ -304,8 +299,7 @@ TEST(FreeCell, TakesASelectionWhoseFrameIsGone)
 TEST(FreeCell, ACardWithoutABaseOfItsSuitMovesAlone)
 {
     TableModel m = tableWith({{{3, 6}, 1080, 1680}, {{2, 5}, 1080, 1920}});
-    onCardClick(m, {2, 5});
-    ASSERT_EQ(m.selState, 2);
+    ASSERT_TRUE(selectByClick(m, {2, 5}));
     TableModel expected = m;
     expected.cardLeft(2, 5) = 3960;
     expected.cardTop(2, 5) = 120;

@@ -2,6 +2,7 @@
 
 #include "play/card_click.h"
 #include "play/place_click.h"
+#include "selected_table.h"
 #include "solver/click_points.h"
 #include "solver/search.h"
 #include "solver/seeded_deal.h"
@@ -9,6 +10,8 @@
 
 namespace ravo::solver {
 namespace {
+
+using ravo::testing::selectByClick;
 
 TEST(SolverReplay, TheMovesFoundWinThroughTheClickHandlersAlone)
 {
@@ -30,8 +33,7 @@ TEST(SolverReplay, TheMovesFoundWinThroughTheClickHandlersAlone)
             ASSERT_TRUE(pointReaching(table, Hit::onCard(m.first))) << where;
             ASSERT_TRUE(pointReaching(table, m.second)) << where;
 
-            ASSERT_EQ(onCardClick(table, m.first), Outcome{}) << where;
-            ASSERT_EQ(table.selState, 2) << where;
+            ASSERT_TRUE(selectByClick(table, m.first)) << where;
             const Outcome second = m.second.kind == Hit::Kind::Card ? onCardClick(table, m.second.card)
                                                                        : onPlaceClick(table, m.second.place);
             ASSERT_TRUE(second.moved) << where;

@@ -2,6 +2,8 @@
 
 #include "play/card_click.h"
 #include "play/end_of_game.h"
+#include "selected_table.h"
+#include "suit_by_suit.h"
 #include "table/deal.h"
 #include "table/slots.h"
 #include "table_fixture.h"
@@ -9,20 +11,8 @@
 namespace ravo {
 namespace {
 
-// A deal that plays out suit by suit: each suit's 2 to 6 run inwards from the
-// left edge of its row, 7 to jack inwards from the right edge, and the queens
-// and kings wait in the bottom row, each outermost when its turn comes.
-CardGrid<std::int16_t> suitBySuitDeck()
-{
-    CardGrid<std::int16_t> deck;
-    for (int r = 1; r <= 4; ++r) {
-        for (int c = 2; c <= 6; ++c) deck(r, c) = static_cast<std::int16_t>(10 * (r - 1) + (c - 1));
-        for (int c = 7; c <= 11; ++c) deck(r, c) = static_cast<std::int16_t>(10 * (r - 1) + 10 - (c - 7));
-        deck[CardId::of(r, Rank::Queen)] = static_cast<std::int16_t>(40 + r);
-        deck[CardId::of(r, Rank::King)] = static_cast<std::int16_t>(49 - r);
-    }
-    return deck;
-}
+using ravo::testing::selectByClick;
+using ravo::testing::suitBySuitDeck;
 
 TEST(Victory, AWholeGameThroughTheClickHandlersIsReportedOnceAfterTheLastMove)
 {
@@ -43,12 +33,10 @@ TEST(Victory, AWholeGameThroughTheClickHandlersIsReportedOnceAfterTheLastMove)
     };
 
     for (int r = 1; r <= 4; ++r) {
-        click({r, 2});
-        ASSERT_EQ(m.selState, 2) << "the 2 of suit " << r << " must be selectable";
+        ASSERT_TRUE(selectByClick(m, {r, 2}));
         ASSERT_TRUE(click({r, 1}).moved);  // onto its ace
         for (int c = 3; c <= 13; ++c) {
-            click({r, c});
-            ASSERT_EQ(m.selState, 2) << cardName({r, c}) << " must be selectable";
+            ASSERT_TRUE(selectByClick(m, {r, c}));
             ASSERT_TRUE(click({r, c - 1}).moved) << cardName({r, c}) << " onto the foundation";
             EXPECT_EQ(m.cardLeft(r, c), 4920);
             EXPECT_EQ(m.cardTop(r, c), geo::stackedTop(r));
@@ -78,8 +66,7 @@ TEST(Victory, AKingStackPutOntoItsAceFinishesTheGame)
         m.cardTop(4, c) = 5040;
         m.bringToFront({4, c});
     }
-    EXPECT_FALSE(onCardClick(m, {4, 2}).moved);
-    ASSERT_EQ(m.selState, 2);
+    ASSERT_TRUE(selectByClick(m, {4, 2}));
     const Outcome outcome = onCardClick(m, {4, 1});
     EXPECT_TRUE(outcome.moved);
     EXPECT_TRUE(outcome.won);

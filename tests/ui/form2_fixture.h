@@ -7,39 +7,14 @@
 #include <vector>
 
 #include "fake_dialogs.h"
+#include "scripted_random.h"
+#include "suit_by_suit.h"
 #include "table/deal.h"
 #include "table/places.h"
 #include "ui/form2.h"
 #include "ui/table_view.h"
 
 namespace ravo::testing {
-
-// Deals the slots in order, or any script of slots.
-class SlotScript : public RandomSource {
-public:
-    std::vector<int> script;
-    std::size_t next = 0;
-    void seedFromClock() override {}
-    double uniform() override
-    {
-        if (script.empty()) return 0.5;
-        const int slot = script[next++ % script.size()];
-        return (slot - 0.5) / 48.0;
-    }
-};
-
-// The suit-by-suit deal that plays out to the end (see the core victory test).
-inline std::vector<int> suitBySuitSlots()
-{
-    std::vector<int> order;
-    for (int r = 1; r <= 4; ++r) {
-        for (int c = 2; c <= 6; ++c) order.push_back(10 * (r - 1) + (c - 1));
-        for (int c = 7; c <= 11; ++c) order.push_back(10 * (r - 1) + 10 - (c - 7));
-        order.push_back(40 + r);
-        order.push_back(49 - r);
-    }
-    return order;
-}
 
 inline QByteArray readAll(const QString& path)
 {
@@ -59,7 +34,7 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
 struct Form2Harness {
     std::unique_ptr<QTemporaryDir> dir = std::make_unique<QTemporaryDir>();
     FakeDialogs dialogs;
-    SlotScript random;
+    ScriptedRandom random;
     std::unique_ptr<Form2> window;
 
     QString file(const char* name) const { return dir->filePath(name); }
@@ -84,8 +59,7 @@ struct Form2Harness {
 
     void deal(const std::vector<int>& order = suitBySuitSlots())
     {
-        random.script = order;
-        random.next = 0;
+        random.restart(order);
         window->action("ig1")->trigger();
     }
 

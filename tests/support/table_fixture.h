@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "table/deal.h"
+#include "scripted_random.h"
 #include "table/design_layout.h"
 #include "table/table_model.h"
 
@@ -24,7 +24,7 @@ inline TableModel tableWith(const std::vector<Placed>& cards)
 {
     TableModel m;
     start(m);
-    m.gameState = 2;
+    m.gameState = kDealMade;
     forEachDealtCard([&](CardId c) {
         m.cardLeft[c] = kParked;
         m.cardTop[c] = kParked;
@@ -41,28 +41,11 @@ inline TableModel tableWith(const std::vector<Placed>& cards)
 // for states that a click cannot reach, or that come before a deal.
 inline void selectDirectly(TableModel& m, CardId card)
 {
-    m.selState = 2;
+    m.selState = kCardSelected;
     m.selRow = static_cast<std::int16_t>(card.row);
     m.selCol = static_cast<std::int16_t>(card.col);
     m.selCard = card;
     m.framed[card] = true;
 }
-
-// Uniform numbers that make the deal's draw give the listed slots in turn.
-class ScriptedRandom : public RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<int> slots) : slots_(std::move(slots)) {}
-    void seedFromClock() override { ++seeds; }
-    double uniform() override
-    {
-        const int slot = slots_.at(next_++ % slots_.size());
-        return (slot - 0.5) / 48.0;
-    }
-    int seeds = 0;
-
-private:
-    std::vector<int> slots_;
-    std::size_t next_ = 0;
-};
 
 }  // namespace ravo::testing
