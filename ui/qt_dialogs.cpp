@@ -1,6 +1,9 @@
 #include "ui/qt_dialogs.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -8,6 +11,34 @@
 #include "ui/standard_buttons.h"
 
 namespace ravo {
+
+namespace {
+
+// The icon on the left of a title bar and three buttons on its right, with
+// their margins: openbox's default theme needs about 110 pixels, some
+// themes more.
+constexpr int kTitleBarRoom = 130;
+
+// A message box sizes itself to its text alone, and a short one ("ERROR")
+// left the title bar no room even for the program's name.
+void widenForTitle(QMessageBox& box, const QString& title)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const QMargins margins = grid->contentsMargins();
+    const int room = widthForTitle(title) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+}  // namespace
+
+int widthForTitle(const QString& title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarRoom;
+}
 
 QtDialogs::~QtDialogs() { delete help_.data(); }
 
@@ -33,6 +64,7 @@ BoxAnswer QtDialogs::message(QWidget* owner, const QString& text, const QString&
         break;
     }
     applyButtonTexts(box, language);
+    widenForTitle(box, title);
     const int pressed = box.exec();
     if (style != BoxStyle::YesNoQuestion) return BoxAnswer::Ok;
     return pressed == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;

@@ -8,6 +8,11 @@ namespace ravo {
 
 class HelpViewer;
 
+// How wide a box must be for the window manager to show its whole title:
+// the title in a bold face of the program's font, beside the title bar's
+// icon and buttons.
+int widthForTitle(const QString& title);
+
 // The real message boxes, input box, modal windows and help viewer.
 class QtDialogs : public Dialogs {
 public:

@@ -1,0 +1,251 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+
+#include "form2_fixture.h"
+#include "ui/form1.h"
+#include "ui/form3.h"
+#include "ui/form4.h"
+#include "ui/form5.h"
+#include "ui/help_viewer.h"
+#include "ui/qt_dialogs.h"
+#include "ui/standard_buttons.h"
+#include "ui/texts.h"
+
+Q_DECLARE_METATYPE(ravo::Language)
+
+namespace ravo {
+
+namespace {
+
+// The game refuses screens narrower than this (and not taller than 600).
+constexpr int kSmallestScreenWidth = 800;
+
+bool takesPlaceholders(std::string_view text) { return text.find('%') != std::string_view::npos; }
+
+// Every text shown in a window, with what went wrong where it does not fit.
+struct Seen {
+    QStringList texts;
+    QStringList misfits;
+
+    void title(const QWidget& window)
+    {
+        texts << window.windowTitle();
+        if (widthForTitle(window.windowTitle()) > window.width())
+            misfits << QStringLiteral("title \"%1\" needs %2 px, %3 has %4")
+                           .arg(window.windowTitle())
+                           .arg(widthForTitle(window.windowTitle()))
+                           .arg(window.objectName())
+                           .arg(window.width());
+    }
+
+    void controls(const QWidget& window)
+    {
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) continue;
+            texts << label->text();
+            const int needed = label->fontMetrics().horizontalAdvance(label->text());
+            if (!label->wordWrap() && needed > label->contentsRect().width())
+                misfits << QStringLiteral("label \"%1\" needs %2 px, has %3")
+                               .arg(label->text())
+                               .arg(needed)
+                               .arg(label->contentsRect().width());
+        }
+        for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            if (button->text().isEmpty()) continue;
+            texts << button->text();
+            const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+            const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 2 * margin;
+            if (needed > button->width())
+                misfits << QStringLiteral("button \"%1\" needs %2 px, has %3")
+                               .arg(button->text())
+                               .arg(needed)
+                               .arg(button->width());
+        }
+    }
+
+    void menus(const QMainWindow& window)
+    {
+        const QMenuBar* bar = window.menuBar();
+        if (bar->sizeHint().width() > window.width())
+            misfits << QStringLiteral("menu bar needs %1 px, window has %2")
+                           .arg(bar->sizeHint().width())
+                           .arg(window.width());
+        for (const QAction* action : bar->actions()) {
+            texts << action->text();
+            if (!action->menu()) continue;
+            for (const QAction* item : action->menu()->actions()) texts << item->text();
+            if (action->menu()->sizeHint().width() > kSmallestScreenWidth)
+                misfits << QStringLiteral("menu \"%1\" is wider than the screen").arg(action->text());
+        }
+    }
+};
+
+// Shows a real box offscreen, records its width and closes it.
+int shownBoxWidth(const QString& text, const QString& title, BoxStyle style, Language language, Seen* seen = nullptr)
+{
+    int width = -1;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = nullptr;
+        QTRY_VERIFY((box = QApplication::activeModalWidget()) != nullptr);
+        width = box->width();
+        if (seen) seen->controls(*box);
+        box->close();
+    });
+    QtDialogs dialogs;
+    dialogs.message(nullptr, text, title, style, language);
+    return width;
+}
+
+}  // namespace
+
+class TextFitTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Every window in both languages: its title in the title bar, its labels
+    // and buttons in their boxes, its menus on the bar; and every caption of
+    // the catalogue turns up in one of them, so none goes unmeasured.
+    void everyCaptionFitsItsWindow()
+    {
+        for (Language language : {Language::Russian, Language::English}) {
+            Seen seen;
+            testing::Form2Harness main;
+            testing::writeFile(main.file("ini.txt"),
+                               language == Language::English ? QByteArray("1\r\n") : QByteArray("2\r\n"));
+            main.open();
+            // The window as built first speaks Russian with its own two captions.
+            if (language == Language::Russian) seen.menus(*main.window);
+            main.window->action(language == Language::English ? "ig8" : "ig7")->trigger();
+            seen.title(*main.window);
+            seen.menus(*main.window);
+
+            std::unique_ptr<AboutWindow> about;
+            if (language == Language::Russian)
+                about = std::make_unique<Form3>(main.dialogs, "ravo.HLP");
+            else
+                about = std::make_unique<Form4>(main.dialogs, "ravoe.HLP");
+            about->show();
+            seen.title(*about);
+            seen.controls(*about);
+
+            Form5 load(main.dialogs, main.dir->path().toStdString());
+            load.show();
+            seen.title(load);
+            seen.controls(load);
+
+            testing::FakeDialogs splashDialogs;
+            Form1 splash(splashDialogs, [] {}, [] { return QSize(1024, 768); });
+            seen.title(splash);
+
+            HelpViewer help;
+            for (const char* file : {"ravo.HLP", "ravoe.HLP", "missing.HLP"}) {
+                help.open(QString::fromLatin1(file), kHelpContext);
+                seen.title(help);
+            }
+
+            shownBoxWidth(QStringLiteral("?"), QStringLiteral("?"), BoxStyle::YesNoQuestion, language, &seen);
+            shownBoxWidth(QStringLiteral("?"), QStringLiteral("?"), BoxStyle::Plain, language, &seen);
+            QInputDialog input;
+            applyButtonTexts(input, language);
+            input.show();
+            seen.controls(input);
+            main.quit();
+
+            QVERIFY2(seen.misfits.isEmpty(), qPrintable(seen.misfits.join('\n')));
+            for (const TextEntry& e : allTexts()) {
+                const std::string_view text = language == Language::English ? e.english : e.russian;
+                if (e.shown == Shown::BoxText || e.shown == Shown::BoxTitle || e.shown == Shown::Words ||
+                    e.shown == Shown::Console || takesPlaceholders(text))
+                    continue;
+                const QString caption = QString::fromUtf8(text.data(), qsizetype(text.size()));
+                const bool found = std::any_of(seen.texts.begin(), seen.texts.end(),
+                                               [&](const QString& shown) { return shown.contains(caption); });
+                QVERIFY2(found, qPrintable(QStringLiteral("\"%1\" is shown in none of the windows").arg(caption)));
+            }
+        }
+    }
+
+    // A box is as wide as its title needs, even for one short word, and no
+    // wider than the smallest screen the game runs on.
+    void everyMessageFitsItsBox_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        for (Language language : {Language::Russian, Language::English}) {
+            const char* side = language == Language::English ? "en " : "ru ";
+            // A placeholder is filled with the longest words the catalogue has.
+            std::string_view longest;
+            for (const TextEntry& e : allTexts())
+                if (e.shown == Shown::Words && textOf(e.id, language).size() > longest.size())
+                    longest = textOf(e.id, language);
+            QStringList titles;
+            for (const TextEntry& e : allTexts())
+                if (e.shown == Shown::BoxTitle) titles << uiText(e.id, language);
+            titles << uiText(TextId::ProgramTitle, language);
+            for (const TextEntry& e : allTexts()) {
+                if (e.shown != Shown::BoxText) continue;
+                const QString text = uiText(e.id, language, {longest, longest});
+                for (const QString& title : titles)
+                    QTest::addRow("%s%s | %s", side, qPrintable(text.left(24)), qPrintable(title))
+                        << language << text << title;
+            }
+        }
+    }
+    void everyMessageFitsItsBox()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        const int width = shownBoxWidth(text, title, BoxStyle::Plain, language);
+        QVERIFY2(width >= widthForTitle(title),
+                 qPrintable(QStringLiteral("%1 px for a title that needs %2").arg(width).arg(widthForTitle(title))));
+        QVERIFY2(width <= kSmallestScreenWidth, qPrintable(QString::number(width)));
+    }
+
+    // The shortest texts the game shows: the box used to be narrower than
+    // the title bar needs ("Rav... 2.0").
+    void shortBoxShowsItsWholeTitle_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ERROR") << Language::English << uiText(TextId::LoadNothingOnShow, Language::English);
+        QTest::newRow("Нет расклада") << Language::Russian << uiText(TextId::LoadNothingOnShow, Language::Russian);
+        QTest::newRow("Quit ?") << Language::English << uiText(TextId::QuitQuestion, Language::English);
+    }
+    void shortBoxShowsItsWholeTitle()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, text);
+        const QString title = uiText(TextId::ProgramTitle, language);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const int titleText = QFontMetrics(bold).horizontalAdvance(title);
+        const int width = shownBoxWidth(text, title, BoxStyle::Plain, language);
+        // Beside the title, openbox's icon and three buttons: 100 pixels more
+        // than the title clipped it, 110 showed it whole.
+        QVERIFY2(width >= titleText + 110, qPrintable(QStringLiteral("%1 px, title %2").arg(width).arg(titleText)));
+    }
+};
+
+}  // namespace ravo
+
+int main(int argc, char** argv)
+{
+    // The fonts are the real ones; only the screen is offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ravo::TextFitTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "text_fit_test.moc"
