@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QShortcut>
+#include <algorithm>
 
 #include "solver/background_verdict.h"
 #include "solver/position.h"
@@ -85,6 +86,7 @@ AssistsController::AssistsController(QMainWindow& window, TableModel& model, Tab
     indicator_ = new QLabel(&window_);
     indicator_->setObjectName("canIStillWin");
     indicator_->setContentsMargins(6, 0, 6, 0);
+    indicator_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     window_.menuBar()->setCornerWidget(indicator_, Qt::TopRightCorner);
 
     setLanguage(hooks_.language());
@@ -281,6 +283,16 @@ void AssistsController::showIndicator(solver::Verdict verdict, bool known)
 
 void AssistsController::setLanguage(Language language)
 {
+    // Wide enough for the longest answer, so that the bar never lays out anew
+    // or cuts a word off when the answer changes.
+    if (indicator_) {
+        int widest = 0;
+        for (TextId id : {TextId::IndicatorCanBeWon, TextId::IndicatorCannotBeWon, TextId::IndicatorDeciding,
+                          TextId::IndicatorNotDecided})
+            widest = std::max(widest, indicator_->fontMetrics().horizontalAdvance(uiText(id, language)));
+        const QMargins m = indicator_->contentsMargins();
+        indicator_->setFixedWidth(widest + m.left() + m.right() + 2);
+    }
     undo_->setText(uiText(TextId::AssistUndo, language));
     redo_->setText(uiText(TextId::AssistRedo, language));
     hint_->setText(uiText(TextId::AssistHint, language));
