@@ -80,12 +80,13 @@ struct Seen {
             misfits << QStringLiteral("menu bar needs %1 px, window has %2")
                            .arg(bar->sizeHint().width())
                            .arg(window.width());
-        for (const QAction* action : bar->actions()) {
-            texts << action->text();
-            if (!action->menu()) continue;
-            for (const QAction* item : action->menu()->actions()) texts << item->text();
-            if (action->menu()->sizeHint().width() > kSmallestScreenWidth)
-                misfits << QStringLiteral("menu \"%1\" is wider than the screen").arg(action->text());
+        for (const QAction* action : bar->actions()) texts << action->text();
+        // The drop-down menus and any context menu of the window.
+        for (const QMenu* menu : window.findChildren<QMenu*>()) {
+            texts << menu->title();
+            for (const QAction* item : menu->actions()) texts << item->text();
+            if (menu->sizeHint().width() > kSmallestScreenWidth)
+                misfits << QStringLiteral("menu \"%1\" is wider than the screen").arg(menu->title());
         }
     }
 };
@@ -163,8 +164,10 @@ private slots:
             QVERIFY2(seen.misfits.isEmpty(), qPrintable(seen.misfits.join('\n')));
             for (const TextEntry& e : allTexts()) {
                 const std::string_view text = language == Language::English ? e.english : e.russian;
+                // Labels are measured where they are; some change with the
+                // state of play and show one at a time.
                 if (e.shown == Shown::BoxText || e.shown == Shown::BoxTitle || e.shown == Shown::Words ||
-                    e.shown == Shown::Console || takesPlaceholders(text))
+                    e.shown == Shown::Console || e.shown == Shown::Label || takesPlaceholders(text))
                     continue;
                 const QString caption = QString::fromUtf8(text.data(), qsizetype(text.size()));
                 const bool found = std::any_of(seen.texts.begin(), seen.texts.end(),
