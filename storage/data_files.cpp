@@ -7,13 +7,19 @@
 
 namespace ravo {
 
-bool iniSaysEnglish(const std::optional<std::string>& firstLine) { return firstLine && *firstLine == "1"; }
+Language iniLanguage(const std::optional<std::string>& firstLine)
+{
+    return firstLine && *firstLine == "1" ? Language::English : Language::Russian;
+}
 
 DataFiles::DataFiles(std::filesystem::path directory) : gate_(std::move(directory)) {}
 
 std::optional<std::string> DataFiles::readIniLine() { return gate_.readFirstLine(kIniFile, kMaxIniBytes); }
 
-FileResult DataFiles::writeIni(bool english) { return gate_.writeLines(kIniFile, {english ? "1" : "2"}); }
+FileResult DataFiles::writeIni(Language language)
+{
+    return gate_.writeLines(kIniFile, {language == Language::English ? "1" : "2"});
+}
 
 namespace {
 // Whether ini.txt could be written later, asked without writing it: it is
@@ -84,9 +90,9 @@ std::optional<std::string> DataFiles::readLoadLine()
     return load_.readLine();
 }
 
-FileResult DataFiles::unload(bool english)
+FileResult DataFiles::unload(Language language)
 {
-    const FileResult ini = writeIni(english);
+    const FileResult ini = writeIni(language);
     std::error_code ignored;
     save1_.close();
     if (!gate_.refused(kSave1File)) std::filesystem::remove(pathOf(kSave1File), ignored);

@@ -7,6 +7,7 @@
 
 #include "storage/file_gate.h"
 #include "storage/line_file.h"
+#include "table/language.h"
 
 namespace ravo {
 
@@ -16,7 +17,7 @@ inline constexpr const char* kSave1File = "save1.txt";
 inline constexpr const char* kLoadFile = "load.txt";
 
 // "1" alone means English; anything else, a missing file included, Russian.
-bool iniSaysEnglish(const std::optional<std::string>& firstLine);
+Language iniLanguage(const std::optional<std::string>& firstLine);
 
 // A data file that could not be used, and why.
 struct StorageProblem {
@@ -44,7 +45,7 @@ public:
     FileGate& gate() { return gate_; }
 
     std::optional<std::string> readIniLine();
-    FileResult writeIni(bool english);
+    FileResult writeIni(Language language);
 
     // Start-up: save1.txt and load.txt emptied, save.txt created if missing.
     // Every file that cannot be used is named, ini.txt too when it was
@@ -68,7 +69,7 @@ public:
     std::optional<std::string> readLoadLine();
 
     // Exit: language stored, scratch files removed, save.txt kept.
-    FileResult unload(bool english);
+    FileResult unload(Language language);
 
 private:
     FileGate gate_;

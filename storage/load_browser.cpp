@@ -12,7 +12,7 @@ LoadBrowser::LoadBrowser(FileGate& gate) : gate_(&gate) {}
 bool LoadBrowser::open()
 {
     f_ = Fields{};
-    f_.engFlag = iniSaysEnglish(gate_->readFirstLine(kIniFile, kMaxIniBytes)) ? 1 : 0;
+    f_.engFlag = iniLanguage(gate_->readFirstLine(kIniFile, kMaxIniBytes));
     const bool listOpen = static_cast<bool>(gate_->open(fnList, kSaveFile, LineFile::Mode::Read));
     const FileResult pickOpen = gate_->open(fnPick, kLoadFile, LineFile::Mode::Write);
     handOverFault_ = pickOpen.fault;

@@ -9,6 +9,7 @@
 #include "storage/file_gate.h"
 #include "storage/line_file.h"
 #include "storage/save_line.h"
+#include "table/language.h"
 
 namespace ravo {
 
@@ -29,7 +30,7 @@ public:
         int curRec = -1;          // index of the layout on show, -1 for none
         std::string pickText;     // deal part of the layout on show
         std::string recText;      // the whole line on show
-        int engFlag = 0;          // 1 English, 0 Russian
+        Language engFlag = Language::Russian;
         std::vector<std::string> recList;  // the layouts, as UTF-8 lines
         CommaPositions commaPos{};         // 1..49: positions, from 1, of the commas of recText
         std::string shownName;    // what Text1 shows
@@ -62,7 +63,7 @@ public:
     FileFault handOverFault() const { return handOverFault_; }
 
     const Fields& fields() const { return f_; }
-    bool english() const { return f_.engFlag == 1; }
+    Language language() const { return f_.engFlag; }
 
 private:
     void showLine(int k);

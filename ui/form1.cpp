@@ -36,7 +36,7 @@ Form1::Form1(Dialogs& dialogs, std::function<void()> openMainWindow, std::functi
       screenSize_(std::move(screenSize))
 {
     setObjectName(QStringLiteral("Form1"));
-    language_ = iniSaysEnglish(readFirstLine(kIniFile)) ? Language::English : Language::Russian;
+    language_ = iniLanguage(readFirstLine(kIniFile));
     setWindowTitle(uiText(TextId::ProgramTitle, language_));
     setWindowIcon(programIcon());
     setFixedSize(kWidth, kHeight);

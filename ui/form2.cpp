@@ -42,7 +42,8 @@ Form2::Form2(Dialogs& dialogs, RandomSource& random, std::filesystem::path direc
     setWindowTitle(mainTitle(Language::Russian));
     helpFile_ = helpFileFor(Language::Russian);
     messages_ = messrus();
-    if (iniSaysEnglish(files_.readIniLine())) applyLanguage(Language::English, captionsFor(Language::English));
+    if (iniLanguage(files_.readIniLine()) == Language::English)
+        applyLanguage(Language::English, captionsFor(Language::English));
     startupProblems_ = files_.openAtStartup().problems;
     start(model_);
     table_->tableChanged();
@@ -155,7 +156,7 @@ void Form2::applyLanguage(Language language, const MenuCaptions& captions)
 void Form2::chooseLanguage(Language language)
 {
     applyLanguage(language, captionsFor(language));
-    if (const FileResult written = files_.writeIni(language == Language::English); !written)
+    if (const FileResult written = files_.writeIni(language); !written)
         storageFailed({{kIniFile, written.fault}});
 }
 
@@ -285,7 +286,7 @@ void Form2::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    files_.unload(language() == Language::English);
+    files_.unload(language());
     event->accept();
 }
 

@@ -25,7 +25,7 @@ public:
     Form5(Dialogs& dialogs, FileGate& gate, QWidget* owner = nullptr);
     ~Form5() override;
 
-    Language language() const { return browser_.english() ? Language::English : Language::Russian; }
+    Language language() const { return browser_.language(); }
     const LoadBrowser& browser() const { return browser_; }
     // Once closed: the deal handed back, also when load.txt did not take it.
     const std::string& handedBack() const { return handedBack_; }

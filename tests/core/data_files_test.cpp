@@ -115,7 +115,7 @@ TEST_F(Save1, HoldsExactlyOneLineTheLastDealReplacingTheOneBefore)
 
 struct UnloadCase {
     const char* name;
-    bool english;
+    Language language;
     const char* ini;
 };
 
@@ -130,7 +130,7 @@ TEST_P(Unload, StoresTheLanguageRemovesTheScratchFilesAndKeepsSaveTxt)
         ASSERT_TRUE(files.openAtStartup());
         ASSERT_TRUE(files.writeSave1(" 3, 4"));
 
-        EXPECT_TRUE(files.unload(GetParam().english));
+        EXPECT_TRUE(files.unload(GetParam().language));
 
         EXPECT_EQ(bytesOf(file("ini.txt")), GetParam().ini);
         EXPECT_FALSE(fs::exists(file("save1.txt")));
@@ -142,7 +142,8 @@ TEST_P(Unload, StoresTheLanguageRemovesTheScratchFilesAndKeepsSaveTxt)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, Unload,
-                         ::testing::Values(UnloadCase{"English", true, "1\r\n"}, UnloadCase{"Russian", false, "2\r\n"}),
+                         ::testing::Values(UnloadCase{"English", Language::English, "1\r\n"},
+                                           UnloadCase{"Russian", Language::Russian, "2\r\n"}),
                          ravo::testing::CaseName());
 
 using LanguageSwitch = DataFilesDir;
@@ -150,12 +151,12 @@ using LanguageSwitch = DataFilesDir;
 TEST_F(LanguageSwitch, RewritesIniTxtAtOnce)
 {
     DataFiles files(dir);
-    EXPECT_TRUE(files.writeIni(true));
+    EXPECT_TRUE(files.writeIni(Language::English));
     EXPECT_EQ(bytesOf(file("ini.txt")), "1\r\n");
-    EXPECT_TRUE(iniSaysEnglish(files.readIniLine()));
-    EXPECT_TRUE(files.writeIni(false));
+    EXPECT_EQ(iniLanguage(files.readIniLine()), Language::English);
+    EXPECT_TRUE(files.writeIni(Language::Russian));
     EXPECT_EQ(bytesOf(file("ini.txt")), "2\r\n");
-    EXPECT_FALSE(iniSaysEnglish(files.readIniLine()));
+    EXPECT_EQ(iniLanguage(files.readIniLine()), Language::Russian);
 }
 
 // ini.txt as found at start-up: English only for a first line "1" exactly.
@@ -180,7 +181,7 @@ TEST_P(IniTxt, NamesTheLanguage)
         EXPECT_EQ(line, std::nullopt);
     else
         EXPECT_EQ(line, std::string(c.firstLine));
-    EXPECT_EQ(iniSaysEnglish(line), c.english);
+    EXPECT_EQ(iniLanguage(line) == Language::English, c.english);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,9 +219,9 @@ void expectNothingCanBeStored(DataFiles& files)
     EXPECT_FALSE(files.saveFile().writeLine("lost"));
     files.closeForLoad();
     EXPECT_EQ(files.readLoadLine(), std::nullopt);
-    EXPECT_FALSE(files.writeIni(true));
+    EXPECT_FALSE(files.writeIni(Language::English));
     EXPECT_EQ(files.readIniLine(), std::nullopt);
-    EXPECT_FALSE(files.unload(true));
+    EXPECT_FALSE(files.unload(Language::English));
 }
 
 using UnwritablePlace = DataFilesDir;

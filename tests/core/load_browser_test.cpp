@@ -134,8 +134,12 @@ TEST(LoadBrowser, LanguageIsEnglishOnlyForIniOne)
 {
     const struct {
         const char* ini;
-        int engFlag;
-    } cases[] = {{"1", 1}, {"2", 0}, {"", 0}, {"1 ", 0}, {"11", 0}};
+        Language engFlag;
+    } cases[] = {{"1", Language::English},
+                 {"2", Language::Russian},
+                 {"", Language::Russian},
+                 {"1 ", Language::Russian},
+                 {"11", Language::Russian}};
     for (const auto& c : cases) {
         Browse b("", c.ini);
         EXPECT_EQ(b.f().engFlag, c.engFlag) << '"' << c.ini << '"';
@@ -143,7 +147,7 @@ TEST(LoadBrowser, LanguageIsEnglishOnlyForIniOne)
     ScratchDir noIni;
     LoadBrowser browser(noIni.path());
     browser.open();
-    EXPECT_EQ(browser.fields().engFlag, 0);
+    EXPECT_EQ(browser.fields().engFlag, Language::Russian);
 }
 
 TEST(LoadBrowser, ANameWithACommaShowsUpToItAndHandsBackTheWholeDeal)
