@@ -95,11 +95,11 @@ bool acceptsCard(const Board& b, const Position& p, Spot from, int target)
     if (!spotStacked(q) && b.count[stackedSpot(q)] > 0) return false;
     const int column = spotColumn(q);
     const int t = spotTopIndex(q);
-    const Twips top = spotTop(q);
     // The outer-end split puts the ace column on the left.
-    const bool further = spotLeft(q) < kOuterEndSplitLeft ? b.minColumn[t] < column : b.maxColumn[t] > column;
-    if (further && !isUpperStackedTop(top)) return false;
-    if (isAboveBottomRow(spotTop(from)) && isBottomRowTop(top)) return false;
+    const bool further =
+        spotReads(q, kLeftOfOuterEndSplit) ? b.minColumn[t] < column : b.maxColumn[t] > column;
+    if (further && !spotReads(q, kUpperStackedTop)) return false;
+    if (spotReads(from, kAboveBottomRow) && spotReads(q, kBottomRowTop)) return false;
     return true;
 }
 
@@ -200,7 +200,7 @@ void generateMoves(const Position& p, std::vector<Successor>& out, CellChoice ch
                 emit(out, p, i, Hit::onPlace(cell.number), Run{card.col, card.col, 1}, cell.spot, cell.spot);
                 continue;
             }
-            if (cell.kind == PlaceKind::BottomFreeCell && !comesFromBottomRow(spotTop(from))) continue;
+            if (cell.kind == PlaceKind::BottomFreeCell && !spotReads(from, kFromBottomRow)) continue;
             emit(out, p, i, Hit::onPlace(cell.number), run, cell.spot, stackedSpot(cell.spot));
         }
     }

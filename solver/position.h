@@ -58,6 +58,35 @@ constexpr TableSpot tableSpot(Spot s)
 constexpr Twips spotLeft(Spot s) { return leftOf(tableSpot(s)); }
 constexpr Twips spotTop(Spot s) { return topOf(tableSpot(s)); }
 
+// The table's readings of each spot's Left and Top, worked out once: the
+// move generator asks them for every card of every position.
+enum SpotReading : std::uint8_t {
+    kUpperStackedTop = 1,     // isUpperStackedTop
+    kBottomRowTop = 2,        // isBottomRowTop
+    kAboveBottomRow = 4,      // isAboveBottomRow
+    kFromBottomRow = 8,       // comesFromBottomRow
+    kLeftOfOuterEndSplit = 16,  // Left below kOuterEndSplitLeft
+};
+namespace detail {
+constexpr std::array<std::uint8_t, 256> makeSpotReadings()
+{
+    std::array<std::uint8_t, 256> readings{};
+    for (int s = 0; s < kSpotCount; ++s) {
+        const Twips top = spotTop(static_cast<Spot>(s));
+        std::uint8_t r = 0;
+        if (isUpperStackedTop(top)) r |= kUpperStackedTop;
+        if (isBottomRowTop(top)) r |= kBottomRowTop;
+        if (isAboveBottomRow(top)) r |= kAboveBottomRow;
+        if (comesFromBottomRow(top)) r |= kFromBottomRow;
+        if (spotLeft(static_cast<Spot>(s)) < kOuterEndSplitLeft) r |= kLeftOfOuterEndSplit;
+        readings[static_cast<std::size_t>(s)] = r;
+    }
+    return readings;
+}
+inline constexpr std::array<std::uint8_t, 256> kSpotReadings = makeSpotReadings();
+}  // namespace detail
+constexpr bool spotReads(Spot s, SpotReading reading) { return (detail::kSpotReadings[s] & reading) != 0; }
+
 constexpr Spot foundationSpot(int suitRow) { return spotOf(foundationOf(suitRow)); }
 inline constexpr Spot kCentreSpot = spotOf(kCentreCell);
 inline constexpr Spot kOnCentreSpot = spotOf(kOnCentreCell);
