@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 #include "solver/seeded_deal.h"
 #include "ui/assists_controller.h"
 #include "ui/hint_marks.h"
+#include "ui/texts.h"
 
 using namespace ravo;
 using namespace ravo::testing;
@@ -343,6 +345,33 @@ private slots:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         QTRY_COMPARE(assists().indicator()->text(), QString("выиграть уже нельзя"));
+    }
+
+    // The help names every command by its caption and its keys.
+    void theHelpInBothLanguagesDescribesTheCommands_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Russian") << ":/help/ravo.html" << false;
+        QTest::newRow("English") << ":/help/ravoe.html" << true;
+    }
+    void theHelpInBothLanguagesDescribesTheCommands()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, english);
+        h->open();
+        if (english) h->window->action("ig8")->trigger();
+        QFile help(file);
+        QVERIFY(help.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(help.readAll());
+        for (QAction* a : assists().contextMenu()->actions()) {
+            if (a->isSeparator()) continue;
+            QVERIFY2(text.contains(a->text()), qPrintable(a->text()));
+            for (const QKeySequence& k : a->shortcuts()) QVERIFY2(text.contains(k.toString()), qPrintable(k.toString()));
+        }
+        for (TextId id : {TextId::IndicatorCanBeWon, TextId::IndicatorCannotBeWon, TextId::IndicatorDeciding})
+            QVERIFY(text.contains(uiText(id, english ? Language::English : Language::Russian)));
+        QVERIFY(text.contains("Shift+F10"));
     }
 
     void theSeedMenusStayAsTheyAreWhateverTheAssistsDo()
