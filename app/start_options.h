@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace ravo {
+
+// What the command line asks for. Without options the game plays in the
+// current directory, as it always has.
+struct StartOptions {
+    enum class Action { Play, Help, Version, Refuse };
+    Action action = Action::Play;
+    // Where the data files go, when the player asked for a data directory.
+    std::optional<QString> dataDir;
+    // The help or version text for standard output, or the one-line refusal
+    // for standard error.
+    QString text;
+};
+
+// `arguments` includes the program name first, as in argv.
+// `defaultDataDir` is what a bare --data-dir means.
+StartOptions parseStartOptions(const QStringList& arguments, const QString& defaultDataDir);
+
+// The per-user data directory: $XDG_DATA_HOME/ravo, ~/.local/share/ravo by default.
+QString standardDataDir();
+
+}  // namespace ravo

@@ -1,0 +1,114 @@
+#include "app/start_options.h"
+
+#include <gtest/gtest.h>
+
+namespace ravo {
+namespace {
+
+using Action = StartOptions::Action;
+
+const QString kDefault = QStringLiteral("/home/player/.local/share/ravo");
+
+StartOptions parse(QStringList arguments, const QString& defaultDir = kDefault)
+{
+    arguments.prepend(QStringLiteral("ravo"));
+    return parseStartOptions(arguments, defaultDir);
+}
+
+struct PlayCase {
+    const char* name;
+    QStringList arguments;
+    std::optional<QString> dataDir;
+    friend void PrintTo(const PlayCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class PlayOptions : public testing::TestWithParam<PlayCase> {};
+
+TEST_P(PlayOptions, PlayWithTheDataDirectoryAskedFor)
+{
+    const StartOptions options = parse(GetParam().arguments);
+    EXPECT_EQ(options.action, Action::Play);
+    EXPECT_EQ(options.dataDir, GetParam().dataDir);
+    EXPECT_TRUE(options.text.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayOptions,
+    testing::Values(PlayCase{"NoOptionsKeepTheCurrentDirectory", {}, std::nullopt},
+                    PlayCase{"BareDataDirMeansTheStandardOne", {"--data-dir"}, kDefault},
+                    PlayCase{"DataDirWithEquals", {"--data-dir=/tmp/deals"}, "/tmp/deals"},
+                    PlayCase{"DataDirWithItsValueNext", {"--data-dir", "/tmp/deals"}, "/tmp/deals"},
+                    PlayCase{"RelativeDataDirIsKeptAsGiven", {"--data-dir=deals"}, "deals"},
+                    PlayCase{"CyrillicDataDir", {"--data-dir=/tmp/расклады"}, "/tmp/расклады"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(StartOptions, HelpNamesTheOptionAndTheStandardDirectory)
+{
+    for (const char* option : {"--help", "-h"}) {
+        const StartOptions options = parse({option});
+        EXPECT_EQ(options.action, Action::Help) << option;
+        EXPECT_TRUE(options.text.startsWith("Usage: ravo")) << option;
+        EXPECT_TRUE(options.text.contains("--data-dir[=DIR]")) << option;
+        EXPECT_TRUE(options.text.contains(kDefault)) << option;
+        EXPECT_TRUE(options.text.endsWith('\n')) << option;
+    }
+}
+
+TEST(StartOptions, HelpWinsOverADataDirectory)
+{
+    EXPECT_EQ(parse({"--data-dir", "--help"}).action, Action::Help);
+    EXPECT_EQ(parse({"--data-dir=/tmp/x", "--version"}).action, Action::Version);
+}
+
+TEST(StartOptions, VersionIsOneLine)
+{
+    for (const char* option : {"--version", "-v"}) {
+        const StartOptions options = parse({option});
+        EXPECT_EQ(options.action, Action::Version) << option;
+        EXPECT_EQ(options.text, QStringLiteral("ravo " RAVO_VERSION "\n")) << option;
+    }
+}
+
+struct RefusedCase {
+    const char* name;
+    QStringList arguments;
+    const char* mentioned;  // the culprit, as the refusal names it
+    friend void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RefusedOptions : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedOptions, RefusedInOneLineNamingTheCulprit)
+{
+    const StartOptions options = parse(GetParam().arguments);
+    EXPECT_EQ(options.action, Action::Refuse);
+    EXPECT_FALSE(options.dataDir);
+    EXPECT_TRUE(options.text.startsWith("ravo: ")) << options.text.toStdString();
+    EXPECT_TRUE(options.text.contains(GetParam().mentioned)) << options.text.toStdString();
+    EXPECT_EQ(options.text.count('\n'), 1) << options.text.toStdString();
+    EXPECT_TRUE(options.text.endsWith('\n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedOptions,
+    testing::Values(RefusedCase{"UnknownLongOption", {"--fullscreen"}, "fullscreen"},
+                    RefusedCase{"UnknownShortOption", {"-x"}, "'x'"},
+                    RefusedCase{"ToolkitOptionIsNotTakenApart", {"-platform", "xcb"}, "'platform'"},
+                    RefusedCase{"StrayArgument", {"save.txt"}, "save.txt"},
+                    RefusedCase{"StrayArgumentAfterAnOption", {"--data-dir=/tmp/a", "extra"}, "extra"},
+                    RefusedCase{"EmptyDataDir", {"--data-dir="}, "--data-dir"},
+                    RefusedCase{"DataDirTwice", {"--data-dir=/tmp/a", "--data-dir=/tmp/b"}, "more than once"},
+                    RefusedCase{"ValueForHelp", {"--help=all"}, "help"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(StartOptions, BareDataDirWithoutAHomeIsRefused)
+{
+    const StartOptions options = parse({"--data-dir"}, QString());
+    EXPECT_EQ(options.action, Action::Refuse);
+    EXPECT_TRUE(options.text.contains("HOME")) << options.text.toStdString();
+    // Without options such a machine still plays in the current directory.
+    EXPECT_EQ(parse({}, QString()).action, Action::Play);
+}
+
+}  // namespace
+}  // namespace ravo

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The answers that come before any window: help and version on standard
+# output with status 0, a refusal in one line on standard error with status
+# 2. Run without a display, where opening a window would abort the program.
+# Usage: command_line.sh RAVO VERSION
+set -uo pipefail
+program=$(realpath "$1") version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/home" "$work/here"
+failures=0 passes=0
+check() { if "$@"; then passes=$((passes + 1)); else echo "FAIL: $CASE" >&2; failures=$((failures + 1)); fi; }
+
+# run ARGS...: sets RC, OUT and ERR; no display, a fresh home, an empty directory.
+run() {
+  (cd "$work/here" && env -i PATH=/usr/bin:/bin HOME="$work/home" ${XDG:+XDG_DATA_HOME=$XDG} \
+    "$program" "$@" >"$work/out" 2>"$work/err")
+  RC=$?
+  OUT=$(cat "$work/out") ERR=$(cat "$work/err")
+}
+answers() {  # answers EXPECTED_RC: the status, and nothing written anywhere
+  [ "$RC" -eq "$1" ] || { echo "  exit status $RC, expected $1; stderr: $ERR" >&2; return 1; }
+  local made
+  made=$(find "$work/here" "$work/home" -mindepth 1)
+  [ -z "$made" ] || { echo "  files were created: $made" >&2; return 1; }
+}
+
+for option in --help -h; do
+  CASE="$option" run "$option"
+  CASE="$option" check answers 0
+  CASE="$option prints the usage" check grep -q "^Usage: ravo \[--data-dir\[=DIR\]\]" <<<"$OUT"
+  CASE="$option names the standard data directory" check grep -qF "$work/home/.local/share/ravo" <<<"$OUT"
+  CASE="$option is quiet on stderr" check test -z "$ERR"
+done
+XDG=/srv/data CASE="--help with XDG_DATA_HOME" run --help
+CASE="--help follows XDG_DATA_HOME" check grep -qF "/srv/data/ravo" <<<"$OUT"
+
+for option in --version -v; do
+  CASE="$option" run "$option"
+  CASE="$option" check answers 0
+  CASE="$option prints 'ravo $version'" check test "$OUT" = "ravo $version"
+  CASE="$option is quiet on stderr" check test -z "$ERR"
+done
+
+one_refusal() {  # one_refusal CULPRIT
+  answers 2 || return 1
+  [ -z "$OUT" ] || { echo "  stdout: $OUT" >&2; return 1; }
+  [ "$(wc -l <"$work/err")" -eq 1 ] || { echo "  stderr is not one line: $ERR" >&2; return 1; }
+  [[ $ERR == "ravo: "*"$1"* ]] || { echo "  stderr does not name $1: $ERR" >&2; return 1; }
+}
+while read -r culprit args; do
+  # shellcheck disable=SC2086 # the arguments are words on purpose
+  CASE="refused: $args" run $args
+  CASE="refused: $args" check one_refusal "$culprit"
+done <<'CASES'
+fullscreen --fullscreen
+'x' -x
+platform -platform offscreen
+save.txt save.txt
+once --data-dir=/tmp/a --data-dir=/tmp/b
+--data-dir --data-dir=
+CASES
+
+echo "$passes passed, $failures failed"
+[ $failures -eq 0 ]
