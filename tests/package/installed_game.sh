@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# The packaged game unpacked into a staging root and started as the menu
+# starts it, in a real X display with a fresh home: the splash shows, the
+# files go to ~/.local/share/ravo (private to the user) and nowhere else,
+# and a second start from another directory finds them there. Then an
+# explicit --data-dir, and one that cannot be created.
+# Usage: installed_game.sh PACKAGE_BUILD_DIR VERSION
+source "$(dirname "$0")/lib.sh" "$1"
+version=$2
+source "$(dirname "$0")/../e2e/lib.sh"
+TITLE='^(Раво|Ravo) v2\.0$'
+
+start_display
+W=$E2E_WORK
+root=$W/root
+dpkg-deb -x "$DEB" "$root"
+game=$root/usr/games/ravo
+home=$W/home
+mkdir -m 700 "$home" "$W/desktop" "$W/terminal"
+
+# The command of the installed menu entry, with the binary from the staging root.
+exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$RAVO_APP_ID.desktop")
+read -r -a menu_command <<<"$exec_line"
+[ "${menu_command[0]}" = ravo ] || fail "the menu entry runs '${menu_command[0]}'"
+menu_command[0]=$game
+
+# Starts "$@" from directory $1 with the fresh home, as a desktop session
+# would; its pid in RAVO_PID.
+start_in() {
+  local dir=$1
+  shift
+  (cd "$dir" && exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME HOME="$home" "$@" \
+    >>"$W/ravo.log" 2>&1) &
+  RAVO_PID=$!
+  E2E_PIDS+=("$RAVO_PID")
+}
+quit_with_yes() {
+  xdotool key alt+F4
+  local box
+  box=$(wait_new_window "$TITLE" 5 "$main") || fail "Alt+F4 asked no quit question"
+  wait_active "$box" || fail "the quit question has no focus"
+  xdotool key Return
+  wait_exit "$RAVO_PID" 10 || fail "the game did not end after Yes"
+}
+# From the splash titled $1 to the main window; their ids go to splash and main.
+splash_to_main() {
+  splash=$(wait_sized_window "$1" 400 10) || fail "no splash titled $1: $(tail -3 "$W/ravo.log")"
+  sleep 0.2
+  xdotool windowactivate --sync "$splash" 2>/dev/null || true
+  xdotool key space
+  main=$(wait_sized_window "$1" 707 10) || fail "no main window titled $1 after the splash"
+}
+# Every file under $1, relative to it, sorted.
+files_under() { (cd "$1" && find . -mindepth 1 -type f | sed 's|^\./||' | sort); }
+one_window_titled() { [ "$(visible_count "$1")" -eq 1 ]; }
+mode_of() { stat -c %a "$1"; }
+
+# First start from the menu: the data directory is made, private, before the
+# main window opens its files in it.
+start_in "$W/desktop" "${menu_command[@]}"
+wait_sized_window '^Раво v2\.0$' 400 10 >/dev/null || fail "no splash from the installed game: $(cat "$W/ravo.log")"
+data=$home/.local/share/ravo
+[ -d "$data" ] || fail "no $data while the splash shows"
+for dir in "$home/.local" "$home/.local/share" "$data"; do
+  [ "$(mode_of "$dir")" = 700 ] || fail "$dir has mode $(mode_of "$dir")"
+done
+splash_to_main '^Раво v2\.0$'
+wait_active "$main" || fail "the main window has no focus"
+xdotool key F2
+deal=$(wait_file_line "$data/save1.txt") || fail "F2 wrote no save1.txt in $data"
+xdotool key F3
+input=$(wait_new_window "$TITLE" 5 "$main") || fail "F3 showed no input box"
+wait_active "$input" || fail "the input box has no focus"
+xdotool type "menu deal"
+xdotool key Return
+saved=$(wait_new_window "$TITLE" 5 "$main" "$input") || fail "no box after the name was given"
+wait_active "$saved" || fail "the save box has no focus"
+xdotool key Return
+wait_for 5 one_window_titled "$TITLE" || fail "the save box did not close"
+wait_active "$main" || fail "the focus did not come back to the main window"
+xdotool key ctrl+e
+wait_for 2 file_is "$data/ini.txt" '1\r\n' || fail "Ctrl+E did not write ini.txt in $data"
+quit_with_yes
+
+[ "$(files_under "$data" | tr '\n' ' ')" = "ini.txt save.txt " ] ||
+  fail "after the first game $data holds: $(files_under "$data" | tr '\n' ' ')"
+file_is "$data/save.txt" "$deal, menu deal, \r\n" || fail "save.txt: $(od -c "$data/save.txt" | head -3)"
+
+# Started again from the menu in another directory, it finds its files: the
+# splash reads English from ini.txt.
+start_in "$W/terminal" "${menu_command[@]}"
+wait_sized_window "$TITLE" 400 10 >/dev/null || fail "no splash on the second start"
+[ -n "$(find_sized_window '^Ravo v2\.0$' 400)" ] || fail "the second start did not read English from $data/ini.txt"
+splash_to_main '^Ravo v2\.0$'
+wait_active "$main" || fail "the main window has no focus"
+TITLE='^Ravo v2\.0$' quit_with_yes
+file_is "$data/save.txt" "$deal, menu deal, \r\n" || fail "the second start changed save.txt"
+
+# Nothing anywhere else: not in the directories it was started from, and in
+# the home not a file or a directory besides the data directory's own.
+for dir in "$W/desktop" "$W/terminal"; do
+  [ -z "$(find "$dir" -mindepth 1)" ] || fail "$dir holds: $(find "$dir" -mindepth 1)"
+done
+home_now=$( (cd "$home" && find . -mindepth 1 | sed 's|^\./||' | sort | tr '\n' ' ') )
+[ "$home_now" = ".local .local/share .local/share/ravo .local/share/ravo/ini.txt .local/share/ravo/save.txt " ] ||
+  fail "the home after two games holds: $home_now"
+
+# An explicit directory, made from nothing, holds the files while the game runs.
+deals=$W/deals/ravo
+start_in "$W/terminal" "$game" "--data-dir=$deals"
+splash_to_main '^Раво v2\.0$'
+wait_for 5 test -e "$deals/load.txt" || fail "no load.txt in $deals"
+[ "$(files_under "$deals" | tr '\n' ' ')" = "load.txt save.txt save1.txt " ] ||
+  fail "while the game runs $deals holds: $(files_under "$deals" | tr '\n' ' ')"
+wait_active "$main" || fail "the main window has no focus"
+[ "$(mode_of "$W/deals")" = 700 ] && [ "$(mode_of "$deals")" = 700 ] || fail "$deals is not private"
+TITLE='^Раво v2\.0$' quit_with_yes
+[ -z "$(files_under "$W/terminal")" ] || fail "$W/terminal holds: $(files_under "$W/terminal")"
+
+# A data directory that cannot be made: the player is told once, and plays.
+echo blocker >"$W/blocker"
+start_in "$W/terminal" "$game" "--data-dir=$W/blocker/ravo"
+splash_to_main '^Раво v2\.0$'
+# The splash may still be listed for a moment: it is no message.
+box=$(wait_new_window '^Раво v2\.0$' 5 "$main" "$splash") || fail "no message about the data directory"
+sleep 0.2
+shot "$W/no_data_dir.png"
+wait_active "$box" || fail "the message has no focus"
+xdotool key Return
+wait_for 5 one_window_titled '^Раво v2\.0$' || fail "the message did not close"
+wait_active "$main" || fail "the focus did not come back to the main window"
+table_origin "$main"
+park_pointer
+settled_table_shot "$W/before.ppm" || fail "the table does not settle"
+xdotool key F2
+table_changed() { table_shot "$W/now.ppm"; [ "$(pixels_differing "$W/before.ppm" "$W/now.ppm")" != 0 ]; }
+wait_for 3 table_changed || fail "F2 dealt nothing without a data directory"
+TITLE='^Раво v2\.0$' quit_with_yes
+[ -z "$(files_under "$W/terminal")" ] || fail "$W/terminal holds: $(files_under "$W/terminal")"
+[ "$(cat "$W/blocker")" = blocker ] || fail "the file in the way was changed"
+
+bash "$(dirname "$0")/command_line.sh" "$game" "$version" || fail "the installed game's command line"
+echo "1 passed, 0 failed"
