@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
+
 namespace ravo {
 namespace {
 
 using Action = StartOptions::Action;
+using ravo::testing::PrintTo;
 
 const QString kDefault = QStringLiteral("/home/player/.local/share/ravo");
 
@@ -19,10 +22,9 @@ struct PlayCase {
     const char* name;
     QStringList arguments;
     std::optional<QString> dataDir;
-    friend void PrintTo(const PlayCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class PlayOptions : public testing::TestWithParam<PlayCase> {};
+class PlayOptions : public ::testing::TestWithParam<PlayCase> {};
 
 TEST_P(PlayOptions, PlayWithTheDataDirectoryAskedFor)
 {
@@ -34,13 +36,13 @@ TEST_P(PlayOptions, PlayWithTheDataDirectoryAskedFor)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlayOptions,
-    testing::Values(PlayCase{"NoOptionsKeepTheCurrentDirectory", {}, std::nullopt},
+    ::testing::Values(PlayCase{"NoOptionsKeepTheCurrentDirectory", {}, std::nullopt},
                     PlayCase{"BareDataDirMeansTheStandardOne", {"--data-dir"}, kDefault},
                     PlayCase{"DataDirWithEquals", {"--data-dir=/tmp/deals"}, "/tmp/deals"},
                     PlayCase{"DataDirWithItsValueNext", {"--data-dir", "/tmp/deals"}, "/tmp/deals"},
                     PlayCase{"RelativeDataDirIsKeptAsGiven", {"--data-dir=deals"}, "deals"},
                     PlayCase{"CyrillicDataDir", {"--data-dir=/tmp/расклады"}, "/tmp/расклады"}),
-    [](const auto& info) { return info.param.name; });
+    ravo::testing::CaseName());
 
 TEST(StartOptions, HelpNamesTheOptionAndTheStandardDirectory)
 {
@@ -73,10 +75,9 @@ struct RefusedCase {
     const char* name;
     QStringList arguments;
     const char* mentioned;  // the culprit, as the refusal names it
-    friend void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class RefusedOptions : public testing::TestWithParam<RefusedCase> {};
+class RefusedOptions : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedOptions, RefusedInOneLineNamingTheCulprit)
 {
@@ -91,7 +92,7 @@ TEST_P(RefusedOptions, RefusedInOneLineNamingTheCulprit)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedOptions,
-    testing::Values(RefusedCase{"UnknownLongOption", {"--fullscreen"}, "fullscreen"},
+    ::testing::Values(RefusedCase{"UnknownLongOption", {"--fullscreen"}, "fullscreen"},
                     RefusedCase{"UnknownShortOption", {"-x"}, "'x'"},
                     RefusedCase{"ToolkitOptionIsNotTakenApart", {"-platform", "xcb"}, "'platform'"},
                     RefusedCase{"StrayArgument", {"save.txt"}, "save.txt"},
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"EmptyDataDir", {"--data-dir="}, "--data-dir"},
                     RefusedCase{"DataDirTwice", {"--data-dir=/tmp/a", "--data-dir=/tmp/b"}, "more than once"},
                     RefusedCase{"ValueForHelp", {"--help=all"}, "help"}),
-    [](const auto& info) { return info.param.name; });
+    ravo::testing::CaseName());
 
 TEST(StartOptions, BareDataDirWithoutAHomeIsRefused)
 {
