@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "storage/file_gate.h"
@@ -23,7 +24,10 @@ Language iniLanguage(const std::optional<std::string>& firstLine);
 struct StorageProblem {
     const char* file;
     FileFault fault;
-    bool operator==(const StorageProblem& other) const = default;
+    bool operator==(const StorageProblem& other) const
+    {
+        return std::string_view(file) == other.file && fault == other.fault;
+    }
 };
 
 struct StartupResult {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "layout_fixture.h"
 #include "storage/save_line.h"
 #include "storage/saved_layouts.h"
@@ -52,7 +53,7 @@ struct ProblemCase {
     int firstPosition = 0;
 };
 
-void PrintTo(const ProblemCase& c, std::ostream* os) { *os << c.name; }
+using ravo::testing::PrintTo;
 
 class DealProblems : public ::testing::TestWithParam<ProblemCase> {};
 
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"ZeroPaddedRepeat", withPiece(40, "0000037"), DealTextError::Repeated, 48, 40, "0000037", 37},
         ProblemCase{"RepeatAfterAZeroPadded", withPieces({{2, "0000037"}}), DealTextError::Repeated, 48, 37, "37",
                     2}),
-    [](const ::testing::TestParamInfo<ProblemCase>& info) { return std::string(info.param.name); });
+    ravo::testing::CaseName());
 
 }  // namespace
 }  // namespace ravo
