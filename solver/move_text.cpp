@@ -59,18 +59,4 @@ std::string moveWords(const Move& move, const Position& before, Language languag
     return filled(TextId::MoveOnto, language, {card, destinationWords(move, language)});
 }
 
-std::string russianCount(long long n, const char* one, const char* few, const char* many)
-{
-    const long long tens = n % 100;
-    const long long units = n % 10;
-    const char* word = many;
-    if (tens < 11 || tens > 14) {
-        if (units == 1)
-            word = one;
-        else if (units >= 2 && units <= 4)
-            word = few;
-    }
-    return std::to_string(n) + " " + word;
-}
-
 }  // namespace ravo::solver

@@ -13,7 +13,4 @@ namespace ravo::solver {
 // The position is the one before the move; it tells whether a stack goes along.
 std::string moveWords(const Move& move, const Position& before, Language language);
 
-// The Russian noun form that goes with a count: 1 ход, 2 хода, 5 ходов.
-std::string russianCount(long long n, const char* one, const char* few, const char* many);
-
 }  // namespace ravo::solver

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "table/geometry.h"
+#include "ui/text_catalogue.h"
 
 namespace ravo::tools {
 
@@ -11,16 +12,11 @@ using solver::Verdict;
 namespace {
 std::string limitWords(const solver::Limits& limits, Language language)
 {
-    const bool ru = language == Language::Russian;
-    std::string text;
-    if (limits.maxNodes != 0)
-        text += ru ? solver::russianCount(static_cast<long long>(limits.maxNodes), "позиции", "позиций", "позиций")
-                   : std::to_string(limits.maxNodes) + " positions";
-    if (limits.maxSeconds > 0) {
-        if (!text.empty()) text += ru ? " или " : " or ";
-        text += durationWords(limits.maxSeconds, language);
-    }
-    return text;
+    const std::string nodes = counted(static_cast<long long>(limits.maxNodes), TextId::LimitPositionsOne, language);
+    if (limits.maxSeconds <= 0) return limits.maxNodes != 0 ? nodes : std::string();
+    const std::string time = durationWords(limits.maxSeconds, language);
+    if (limits.maxNodes == 0) return time;
+    return filled(TextId::ReportLimitOr, language, {nodes, time});
 }
 
 void printPoint(std::ostream& out, const solver::ClickPoint& at)
@@ -42,58 +38,34 @@ const char* verdictName(Verdict verdict)
 
 std::string durationWords(double seconds, Language language)
 {
-    const bool ru = language == Language::Russian;
     char buffer[64];
-    if (seconds < 1.0)
-        std::snprintf(buffer, sizeof buffer, "%.3g %s", seconds * 1000.0, ru ? "мс" : "ms");
-    else
-        std::snprintf(buffer, sizeof buffer, "%.3g %s", seconds, ru ? "с" : "s");
-    std::string text = buffer;
-    if (ru)
-        for (char& ch : text)
+    std::snprintf(buffer, sizeof buffer, "%.3g", seconds < 1.0 ? seconds * 1000.0 : seconds);
+    std::string number = buffer;
+    if (language == Language::Russian)
+        for (char& ch : number)
             if (ch == '.') ch = ',';
-    return text;
+    return filled(seconds < 1.0 ? TextId::Milliseconds : TextId::Seconds, language, {number});
 }
 
 void printText(std::ostream& out, const SolveReport& report, Language language)
 {
-    const bool ru = language == Language::Russian;
     const solver::SolveResult& r = report.result;
-    const auto nodes = static_cast<long long>(r.nodes);
-    out << (ru ? "Расклад:" : "Deal:") << report.dealText << "\n";
+    const std::string positions = counted(static_cast<long long>(r.nodes), TextId::PositionsOne, language);
+    const std::string time = durationWords(r.seconds, language);
+    out << filled(TextId::ReportDeal, language, {report.dealText}) << "\n";
     switch (r.verdict) {
     case Verdict::Won:
-        if (ru)
-            out << "Выигрывается за "
-                << solver::russianCount(static_cast<long long>(report.moves.size()), "ход", "хода", "ходов") << ":\n";
-        else
-            out << "Won in " << report.moves.size() << (report.moves.size() == 1 ? " move" : " moves") << ":\n";
+        out << filled(TextId::ReportWonIn, language,
+                      {counted(static_cast<long long>(report.moves.size()), TextId::MovesOne, language)})
+            << "\n";
         for (std::size_t k = 0; k < report.moves.size(); ++k)
             out << "  " << k + 1 << ". " << report.moves[k].words << "\n";
-        if (ru)
-            out << "Просмотрено " << solver::russianCount(nodes, "позиция", "позиции", "позиций") << " за "
-                << durationWords(r.seconds, language) << ".\n";
-        else
-            out << "Searched " << nodes << (nodes == 1 ? " position" : " positions") << " in "
-                << durationWords(r.seconds, language) << ".\n";
+        out << filled(TextId::ReportSearched, language, {positions, time}) << "\n";
         break;
-    case Verdict::Lost:
-        if (ru)
-            out << "Выиграть нельзя: просмотрены все позиции, достижимые из расклада ("
-                << solver::russianCount(nodes, "позиция", "позиции", "позиций") << " за "
-                << durationWords(r.seconds, language) << ").\n";
-        else
-            out << "Cannot be won: every position reachable from the deal was searched (" << nodes
-                << (nodes == 1 ? " position" : " positions") << " in " << durationWords(r.seconds, language) << ").\n";
-        break;
+    case Verdict::Lost: out << filled(TextId::ReportLost, language, {positions, time}) << "\n"; break;
     case Verdict::Undecided:
-        if (ru)
-            out << "Не решено в пределах " << limitWords(report.limits, language) << ": просмотрено "
-                << solver::russianCount(nodes, "позиция", "позиции", "позиций") << " за "
-                << durationWords(r.seconds, language) << ".\n";
-        else
-            out << "Not decided within the limit of " << limitWords(report.limits, language) << ": searched " << nodes
-                << (nodes == 1 ? " position" : " positions") << " in " << durationWords(r.seconds, language) << ".\n";
+        out << filled(TextId::ReportUndecided, language, {limitWords(report.limits, language), positions, time})
+            << "\n";
         break;
     }
 }

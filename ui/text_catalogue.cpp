@@ -147,6 +147,129 @@ constexpr std::array<TextEntry, kCount> kTexts{{
     {ButtonYes, Button, "Да", "Yes"},
     {ButtonNo, Button, "Нет", "No"},
 
+    // ravo-solve
+    {SolveHelp, Console, R"(Вызов: ravo-solve [КЛЮЧИ] [РАСКЛАД | ФАЙЛ | -]
+Находит ходы, которыми выигрывается расклад игры Раво, или доказывает, что
+выиграть его нельзя.
+
+Откуда берётся расклад:
+  РАСКЛАД        сам текст расклада: 48 номеров мест (1..48, каждый по разу)
+                 карт от двойки червей до короля треф через запятую,
+                 например " 5, 48, 17, ..." (в кавычках). Годится и целая
+                 строка save.txt (расклад, имя, ).
+  ФАЙЛ           первая строка файла, например save1.txt или load.txt
+  -              стандартный ввод (также когда не дан ни РАСКЛАД, ни ФАЙЛ)
+  --name ИМЯ     расклад, сохранённый под именем ИМЯ в ФАЙЛЕ или, если ФАЙЛ
+                 не дан, в save.txt текущего каталога
+  --seed S       расклад, который собственная раздача игры даёт из зерна S
+
+Ключи:
+  --lang en|ru   английский (по умолчанию) или русский язык
+  --json         вердикт и ходы в виде JSON для других программ
+  --nodes N      остановиться без решения после N позиций (по умолчанию 20000000)
+  --seconds T    остановиться без решения через T секунд (по умолчанию 60)
+  --stats N      раздать N случайных раскладов из зёрен S, S+1, ... (S из
+                 --seed, по умолчанию 1) и сообщить, сколько из них
+                 выигрываются, сколько выиграть нельзя и сколько не решены,
+                 с 95-процентным доверительным интервалом, временем решения
+                 и десятью самыми трудными раскладами
+  --jobs J       с --stats: решать расклады в J потоков (по умолчанию по
+                 числу ядер)
+  -h, --help     эта справка
+
+Вердикт честный: «выиграть нельзя» значит, что просмотрены все позиции,
+достижимые из расклада; поиск, остановленный пределом, так и говорит.
+
+Код выхода: 0 выигрывается, 1 выиграть нельзя, 2 неверный ввод, 3 остановлен
+пределом (с --stats: 0 или 3, если какой-то расклад не решён).
+)",
+     R"(Usage: ravo-solve [OPTIONS] [DEAL | FILE | -]
+Finds the moves that win a deal of Ravo, or proves that it cannot be won.
+
+Where the deal comes from:
+  DEAL           the deal text itself: the 48 slot numbers (1..48, each once)
+                 of the cards from the 2 of hearts to the king of clubs,
+                 separated by commas, e.g. " 5, 48, 17, ..." (quote it).
+                 A whole save.txt line (deal, name, ) will do as well.
+  FILE           the first line of a file, such as save1.txt or load.txt
+  -              standard input (also when no DEAL or FILE is given)
+  --name NAME    the layout saved under NAME in FILE, or in save.txt of the
+                 current directory when no FILE is given
+  --seed S       the deal that the game's own draw makes from seed S
+
+Options:
+  --lang en|ru   English (the default) or Russian words
+  --json         the verdict and the moves as JSON, for other programs
+  --nodes N      stop undecided after searching N positions (default 20000000)
+  --seconds T    stop undecided after T seconds (default 60)
+  --stats N      deal N random deals from seeds S, S+1, ... (S from --seed,
+                 1 by default) and tell how many can be won, cannot be won
+                 or were left undecided, with a 95 % confidence interval, the
+                 solve times and the ten hardest deals
+  --jobs J       with --stats: decide the deals on J threads (default: every
+                 core)
+  -h, --help     this help
+
+The verdict is honest: "cannot be won" means that every position reachable
+from the deal was searched; a search stopped by a limit says so.
+
+Moves read like "7 of hearts onto 8 of hearts", "2 of spades onto its ace",
+"king of clubs to the free cell left of row 3", "5 of diamonds with its
+stack onto 4 of diamonds".
+
+JSON: {"deal", "verdict": "won" | "lost" | "undecided", "nodes", "positions",
+"seconds", "limits", "moves": [...]}. Each move gives "first": the card to
+click first {"row", "col"}, and "second": the target, either {"card": {"row",
+"col"}} (an ace has col 1) or {"place": 1..11} for the place image ImageN.
+Both carry a point that reaches them, in "twips" and in "pixels" of the
+table. Rows are suits (1 hearts, 2 spades, 3 diamonds, 4 clubs), cols ranks.
+
+Exit status: 0 won, 1 cannot be won, 2 bad input, 3 stopped by a limit
+(with --stats: 0, or 3 when some deal was left undecided).
+)"},
+    {SolveLangValue, Console, "После --lang нужно en или ru.", "--lang takes en or ru."},
+    {SolveNameValue, Console, "После --name нужно имя.", "--name needs a name."},
+    {SolveWholeNumber, Console, "После %1 нужно целое число.", "%1 takes a whole number."},
+    {SolveNumberAboveZero, Console, "После %1 нужно целое число больше 0.", "%1 takes a whole number above 0."},
+    {SolveJobsAtMost, Console, "После --jobs можно не больше 1024 потоков.", "--jobs takes at most 1024 threads."},
+    {SolveStatsAtMost, Console, "После --stats можно не больше 100000000 раскладов.", "--stats takes at most 100000000 deals."},
+    {SolveSecondsValue, Console, "После --seconds нужно число секунд больше 0.", "--seconds takes a number of seconds above 0."},
+    {SolveUnknownOption, Console, "Неизвестный ключ %1 (см. --help).", "Unknown option %1 (see --help)."},
+    {SolveOneDealOnly, Console, "Дайте только один расклад; текст расклада с пробелами нужно взять в кавычки.", "Give one deal only; a deal text with blanks must be quoted."},
+    {SolveLineTooLong, Console, "Строка %1 в %2 длиннее %3 байт; таких раскладов не бывает.", "Line %1 of %2 is longer than %3 bytes; no deal is that long."},
+    {SolveStdinTooLarge, Console, "В стандартном вводе больше %1 МиБ; расклад и save.txt гораздо меньше.", "Standard input holds more than %1 MiB; a deal or a save.txt is far smaller."},
+    {SolveCannotRead, Console, "Не удаётся прочитать %1.", "Cannot read %1."},
+    {SolveNoSuchName, Console, "В %2 нет расклада под именем «%1».", "No layout is saved under the name \"%1\" in %2."},
+    {SolveNoDeal, Console, "В %1 нет расклада.", "No deal in %1."},
+    {SolveStandardInput, Words, "стандартном вводе", "standard input"},
+    {SolveSeedAndDeal, Console, "--seed сам задаёт расклад; не давайте вместе с ним другого.", "--seed names a deal of its own; give no other deal with it."},
+    {SolveNameNeedsFile, Console, "--name выбирает строку файла; дайте файл, а не расклад.", "--name picks a line of a file; give the file, not a deal."},
+    {SolveCannotReadFile, Console, "Не удаётся прочитать файл %1%2.", "Cannot read the file %1%2."},
+    {SolveNotAFile, Words, ": это не обычный файл", ": it is not a regular file"},
+    {SolveNoAccess, Words, ": нет прав на чтение", ": permission denied"},
+    {SolveDealIntro, Console, "Расклад — это 48 чисел от 1 до 48, каждое по разу, через запятую. ", "A deal is 48 numbers from 1 to 48, each once, separated by commas. "},
+    {SolveDealCount, Console, "%1Здесь их %2.", "%1This one has %2."},
+    {SolveDealSaveLine, Console, " Строка save.txt — это расклад, «, », имя и «, ».", " A save.txt line is the deal, \", \", the name and \", \"."},
+    {SolveDealNotANumber, Console, "%1Число %2 («%3») — не число.", "%1Number %2 (\"%3\") is not a number."},
+    {SolveDealOutOfRange, Console, "%1Число %2 (%3) не лежит между 1 и 48.", "%1Number %2 (%3) is not between 1 and 48."},
+    {SolveDealRepeated, Console, "%1Число %2 (%3) встречается дважды. Число %4 даёт то же место.", "%1Number %2 (%3) comes twice. Number %4 gives the same slot."},
+    {SolveJobsWithoutStats, Console, "--jobs бывает только вместе с --stats.", "--jobs goes with --stats."},
+    {SolveStatsWithDeal, Console, "--stats сам раздаёт расклады; не давайте вместе с ним расклад.", "--stats deals its own deals; give no deal with it."},
+    {ReportDeal, Console, "Расклад:%1", "Deal:%1"},
+    {ReportWonIn, Console, "Выигрывается за %1:", "Won in %1:"},
+    {ReportSearched, Console, "Просмотрено %1 за %2.", "Searched %1 in %2."},
+    {ReportLost, Console, "Выиграть нельзя: просмотрены все позиции, достижимые из расклада (%1 за %2).", "Cannot be won: every position reachable from the deal was searched (%1 in %2)."},
+    {ReportUndecided, Console, "Не решено в пределах %1: просмотрено %2 за %3.", "Not decided within the limit of %1: searched %2 in %3."},
+    {ReportLimitOr, Words, "%1 или %2", "%1 or %2"},
+    {PositionsOne, Words, "%1 позиция", "%1 position"},
+    {PositionsFew, Words, "%1 позиции", "%1 positions"},
+    {PositionsMany, Words, "%1 позиций", "%1 positions"},
+    {LimitPositionsOne, Words, "%1 позиции", "%1 positions"},
+    {LimitPositionsFew, Words, "%1 позиций", "%1 positions"},
+    {LimitPositionsMany, Words, "%1 позиций", "%1 positions"},
+    {Milliseconds, Words, "%1 мс", "%1 ms"},
+    {Seconds, Words, "%1 с", "%1 s"},
+
     // storage
     {StorageFileProblem, BoxText, "%1: %2; %3.", "%1: %2; %3.", true},
     {StorageStillPlayable, BoxText, "Играть можно как обычно.", "The game can still be played."},
@@ -255,6 +378,24 @@ std::string filled(TextId id, Language language, std::initializer_list<std::stri
         }
     }
     return out;
+}
+
+std::string counted(long long n, TextId one, Language language)
+{
+    int form = 2;
+    if (language == Language::English) {
+        form = n == 1 ? 0 : 2;
+    } else {
+        const long long tens = n % 100;
+        const long long units = n % 10;
+        if (tens < 11 || tens > 14) {
+            if (units == 1)
+                form = 0;
+            else if (units >= 2 && units <= 4)
+                form = 1;
+        }
+    }
+    return filled(offset(one, form), language, {std::to_string(n)});
 }
 
 std::string_view rankName(Rank rank, GrammarCase grammarCase, Language language)

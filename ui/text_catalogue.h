@@ -146,6 +146,51 @@ enum class TextId {
     ButtonYes,
     ButtonNo,
 
+    // ravo-solve
+    SolveHelp,
+    SolveLangValue,
+    SolveNameValue,
+    SolveWholeNumber,
+    SolveNumberAboveZero,
+    SolveJobsAtMost,
+    SolveStatsAtMost,
+    SolveSecondsValue,
+    SolveUnknownOption,
+    SolveOneDealOnly,
+    SolveLineTooLong,
+    SolveStdinTooLarge,
+    SolveCannotRead,
+    SolveNoSuchName,
+    SolveNoDeal,
+    SolveStandardInput,
+    SolveSeedAndDeal,
+    SolveNameNeedsFile,
+    SolveCannotReadFile,
+    SolveNotAFile,
+    SolveNoAccess,
+    SolveDealIntro,
+    SolveDealCount,
+    SolveDealSaveLine,
+    SolveDealNotANumber,
+    SolveDealOutOfRange,
+    SolveDealRepeated,
+    SolveJobsWithoutStats,
+    SolveStatsWithDeal,
+    ReportDeal,
+    ReportWonIn,
+    ReportSearched,
+    ReportLost,
+    ReportUndecided,
+    ReportLimitOr,
+    PositionsOne,
+    PositionsFew,
+    PositionsMany,
+    LimitPositionsOne,
+    LimitPositionsFew,
+    LimitPositionsMany,
+    Milliseconds,
+    Seconds,
+
     // storage
     StorageFileProblem,  // %1 the file, %2 why, %3 what it means
     StorageStillPlayable,
@@ -213,6 +258,10 @@ std::string_view textOf(TextId id, Language language);
 
 // The text with %1, %2, ... replaced by the arguments in turn.
 std::string filled(TextId id, Language language, std::initializer_list<std::string_view> args);
+
+// "1 ход", "3 хода", "5 ходов" / "1 move", "5 moves": `one` names the
+// first of three entries in a row, for one, a few and many.
+std::string counted(long long n, TextId one, Language language);
 
 // Card names, for move words and for a screen reader.
 enum class GrammarCase { Nominative, Accusative, Genitive };

@@ -83,17 +83,5 @@ INSTANTIATE_TEST_SUITE_P(
                                 "10 червей в центральную ячейку"}),
     ravo::testing::CaseName());
 
-TEST(SolverText, RussianCountsTakeTheirNounForm)
-{
-    EXPECT_EQ(russianCount(1, "ход", "хода", "ходов"), "1 ход");
-    EXPECT_EQ(russianCount(3, "ход", "хода", "ходов"), "3 хода");
-    EXPECT_EQ(russianCount(5, "ход", "хода", "ходов"), "5 ходов");
-    EXPECT_EQ(russianCount(11, "ход", "хода", "ходов"), "11 ходов");
-    EXPECT_EQ(russianCount(14, "ход", "хода", "ходов"), "14 ходов");
-    EXPECT_EQ(russianCount(21, "ход", "хода", "ходов"), "21 ход");
-    EXPECT_EQ(russianCount(112, "ход", "хода", "ходов"), "112 ходов");
-    EXPECT_EQ(russianCount(122, "ход", "хода", "ходов"), "122 хода");
-}
-
 }  // namespace
 }  // namespace ravo::solver

@@ -45,6 +45,21 @@ TEST(TextCatalogue, FillsPlaceholdersInTurnAndLeavesOthersAlone)
     EXPECT_EQ(filled(TextId::CardOfSuit, Language::English, {"7"}), "7 of %2");
 }
 
+TEST(TextCatalogue, CountsTakeTheirNounForm)
+{
+    const std::pair<long long, const char*> russian[] = {
+        {1, "1 ход"},       {3, "3 хода"},      {5, "5 ходов"},     {11, "11 ходов"},
+        {14, "14 ходов"},   {21, "21 ход"},     {112, "112 ходов"}, {122, "122 хода"},
+        {0, "0 ходов"},
+    };
+    for (const auto& [n, words] : russian) EXPECT_EQ(counted(n, TextId::MovesOne, Language::Russian), words);
+    EXPECT_EQ(counted(1, TextId::MovesOne, Language::English), "1 move");
+    EXPECT_EQ(counted(2, TextId::MovesOne, Language::English), "2 moves");
+    EXPECT_EQ(counted(21, TextId::MovesOne, Language::English), "21 moves");
+    EXPECT_EQ(counted(1, TextId::PositionsOne, Language::Russian), "1 позиция");
+    EXPECT_EQ(counted(3, TextId::LimitPositionsOne, Language::Russian), "3 позиций");
+}
+
 struct CardCase {
     const char* name;
     CardId card;
