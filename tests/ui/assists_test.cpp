@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -153,6 +154,36 @@ private slots:
             for (const QKeySequence& k : a->shortcuts())
                 for (const char* seed : {"ig1", "ig5", "ig2", "ig3", "ig7", "ig8"})
                     QVERIFY(h->window->action(seed)->shortcut() != k);
+    }
+
+    void theContextMenuOpensByRightClickMenuKeyAndShiftF10_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("right click") << 0;
+        QTest::newRow("Menu key") << 1;
+        QTest::newRow("Shift+F10") << 2;
+    }
+    void theContextMenuOpensByRightClickMenuKeyAndShiftF10()
+    {
+        QFETCH(int, way);
+        h->open();
+        h->deal();
+        QMenu* menu = assists().contextMenu();
+        QVERIFY(!menu->isVisible());
+        if (way == 0) {
+            const QPoint at(200, 300);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, h->window->table()->mapToGlobal(at));
+            QCoreApplication::sendEvent(h->window->table(), &event);
+        } else if (way == 1) {
+            key(Qt::Key_Menu);
+        } else {
+            key(Qt::Key_F10, Qt::ShiftModifier);
+        }
+        QTRY_VERIFY(menu->isVisible());
+        // Opened at once on a dealt table: the hint can act, undo cannot yet.
+        QVERIFY(command("assistHint")->isEnabled());
+        QVERIFY(!command("assistUndo")->isEnabled());
+        menu->hide();
     }
 
     void commandsAreEnabledOnlyWhenTheyCanAct()
