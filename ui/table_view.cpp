@@ -21,7 +21,7 @@ const QColor kSlotFrame(160, 200, 160);
 const QColor kSelectionFrame(255, 215, 0);
 }  // namespace
 
-TableView::TableView(const TableModel& model, QWidget* parent) : QWidget(parent), model_(model), laid_(layOut()), focus_(model)
+TableView::TableView(const TableModel& model, QWidget* parent) : QWidget(parent), model_(model), laid_(layOut()), focus_(model), drag_(model)
 {
     setObjectName("table");
     setFocusPolicy(Qt::StrongFocus);
@@ -116,6 +116,7 @@ void TableView::paintOverlays(QPainter& painter, const QRegion& exposed)
 {
     focus_.paintRing(painter);
     paintHintMarks(painter, exposed, hintMarks_);
+    drag_.paint(painter, pictures_, devicePixelRatioF());
 }
 
 void TableView::setHintMarks(std::vector<QRect> cards)
@@ -132,6 +133,27 @@ void TableView::mousePressEvent(QMouseEvent* event)
     const Hit hit = hitTest(model_, p.x() * kPx, p.y() * kPx);
     // The keys go on from where the mouse last played.
     showRing(false);
+    focus_.moveTo(hit);
+    click(hit);
+    drag_.pressed(hit, p);
+}
+
+void TableView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton)) return;
+    const QRect before = drag_.area();
+    if (!drag_.moved(event->position().toPoint())) return;
+    update(before);
+    update(drag_.area());
+}
+
+void TableView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return;
+    const QRect before = drag_.area();
+    const Hit hit = drag_.released(event->position().toPoint(), rect());
+    update(before);
+    if (hit.kind == Hit::Kind::Nothing) return;
     focus_.moveTo(hit);
     click(hit);
 }

@@ -11,6 +11,7 @@
 #include "table/language.h"
 #include "table/table_model.h"
 #include "ui/card_pictures.h"
+#include "ui/table_drag.h"
 #include "ui/table_focus.h"
 
 class QPainter;
@@ -66,6 +67,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -92,6 +95,7 @@ private:
     CardPictures pictures_;
     TableFocus focus_;
     QRect ringDrawn_;
+    TableDrag drag_;
     std::vector<QRect> hintMarks_;
     Language language_ = Language::Russian;
     QString announcement_;

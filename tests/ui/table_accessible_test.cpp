@@ -3,16 +3,13 @@
 #include <QTest>
 #include <vector>
 
-#include "form2_fixture.h"
+#include "table_play_fixture.h"
 #include "ui/table_accessible.h"
 
 using namespace ravo;
 using namespace ravo::testing;
 
 namespace {
-
-Hit card(int row, int col) { return Hit{Hit::Kind::Card, CardId{row, col}, 0}; }
-Hit place(int number) { return Hit{Hit::Kind::Place, {}, number}; }
 
 }  // namespace
 
@@ -31,14 +28,8 @@ class TableAccessibleTest : public QObject {
 
     void play(const Hit& from, const Hit& to)
     {
-        QTest::mouseClick(view(), Qt::LeftButton, {}, pointOf(from));
-        QTest::mouseClick(view(), Qt::LeftButton, {}, pointOf(to));
-    }
-    QPoint pointOf(const Hit& hit)
-    {
-        const TableModel& m = h->window->model();
-        if (hit.kind == Hit::Kind::Card) return TableView::pixelOf(m.left(hit.card), m.top(hit.card));
-        return TableView::pixelOf(placeNumber(hit.place).left, placeNumber(hit.place).top);
+        QTest::mouseClick(view(), Qt::LeftButton, {}, pointOf(h->window->model(), from));
+        QTest::mouseClick(view(), Qt::LeftButton, {}, pointOf(h->window->model(), to));
     }
     void press(const Hit& hit)
     {

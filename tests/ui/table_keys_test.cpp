@@ -4,34 +4,12 @@
 #include <QTest>
 #include <vector>
 
-#include "form2_fixture.h"
+#include "table_play_fixture.h"
 
 using namespace ravo;
 using namespace ravo::testing;
 
 namespace {
-
-Hit card(int row, int col) { return Hit{Hit::Kind::Card, CardId{row, col}, 0}; }
-Hit place(int number) { return Hit{Hit::Kind::Place, {}, number}; }
-
-// What a player can tell apart after a step: where every card lies, what
-// is framed and selected, and every box shown so far.
-struct Seen {
-    CardGrid<Twips> left, top;
-    CardGrid<bool> framed;
-    int selState;
-    CardId selected;
-    std::vector<QString> boxes;
-    bool operator==(const Seen&) const = default;
-};
-
-Seen seen(const Form2Harness& h)
-{
-    const TableModel& m = h.window->model();
-    Seen s{m.cardLeft, m.cardTop, m.framed, m.selState, m.selected(), {}};
-    for (const auto& box : h.dialogs.boxes) s.boxes.push_back(box.text);
-    return s;
-}
 
 // A suit-by-suit deal played a little: refusals, a selection dropped, a
 // card onto its ace, a card into the centre cell, a wrong step onto a cell.
@@ -42,12 +20,6 @@ const std::vector<Hit>& steps()
         card(2, 5), place(9), card(4, 1), card(2, 2), card(2, 1),
     };
     return all;
-}
-
-QPoint pointOf(const TableModel& m, const Hit& hit)
-{
-    if (hit.kind == Hit::Kind::Card) return TableView::pixelOf(m.left(hit.card), m.top(hit.card));
-    return TableView::pixelOf(placeNumber(hit.place).left, placeNumber(hit.place).top);
 }
 
 }  // namespace
