@@ -2,8 +2,16 @@
 # The table as a screen reader sees it over the accessibility bus: after
 # F2 its children read as the deal in save1.txt, in both languages, and
 # pressing a card and the centre cell through their actions plays the move.
+# A private session bus, and a runtime directory of its own for the
+# accessibility bus it starts: otherwise that bus's socket lands in the
+# home directory, shared with every other run.
 if [ -z "${RAVO_IN_DBUS:-}" ]; then
-  RAVO_IN_DBUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+  runtime=$(mktemp -d)
+  status=0
+  XDG_RUNTIME_DIR=$runtime RAVO_IN_DBUS=1 dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2) ||
+    status=$?
+  rm -rf "$runtime"
+  exit $status
 fi
 source "$(dirname "$0")/lib.sh" || exit 1
 RAVO=$1
