@@ -28,26 +28,30 @@ QString CardPictures::cardResource(CardId card)
     return QStringLiteral(":/cards/card_%1_%2.svg").arg(card.row).arg(card.col);
 }
 
-QPixmap CardPictures::render(const QString& resource, qreal devicePixelRatio)
+const QPixmap& CardPictures::picture(std::size_t index, qreal devicePixelRatio)
 {
-    const QString key = resource + '@' + QString::number(devicePixelRatio);
-    auto found = cache_.constFind(key);
-    if (found != cache_.constEnd()) return *found;
-    QPixmap pixmap = renderSvg(resource, kCardSize, devicePixelRatio);
-    cache_.insert(key, pixmap);
+    if (!qFuzzyCompare(ratio_, devicePixelRatio)) {
+        drawn_.fill(QPixmap());
+        ratio_ = devicePixelRatio;
+    }
+    QPixmap& pixmap = drawn_[index];
+    if (pixmap.isNull()) {
+        const QString resource = index == kFreeCell     ? QStringLiteral(":/places/free_cell.svg")
+                                 : index == kCentreCell ? QStringLiteral(":/places/centre_cell.svg")
+                                                        : cardResource(CardId{static_cast<int>(index) / kRankCount + 1,
+                                                                              static_cast<int>(index) % kRankCount + 1});
+        pixmap = renderSvg(resource, kCardSize, devicePixelRatio);
+    }
     return pixmap;
 }
 
-QPixmap CardPictures::card(CardId card, qreal devicePixelRatio) { return render(cardResource(card), devicePixelRatio); }
-
-QPixmap CardPictures::freeCell(qreal devicePixelRatio)
+QPixmap CardPictures::card(CardId card, qreal devicePixelRatio)
 {
-    return render(QStringLiteral(":/places/free_cell.svg"), devicePixelRatio);
+    return picture(static_cast<std::size_t>((card.row - 1) * kRankCount + (card.col - 1)), devicePixelRatio);
 }
 
-QPixmap CardPictures::centreCell(qreal devicePixelRatio)
-{
-    return render(QStringLiteral(":/places/centre_cell.svg"), devicePixelRatio);
-}
+QPixmap CardPictures::freeCell(qreal devicePixelRatio) { return picture(kFreeCell, devicePixelRatio); }
+
+QPixmap CardPictures::centreCell(qreal devicePixelRatio) { return picture(kCentreCell, devicePixelRatio); }
 
 }  // namespace ravo

@@ -1,15 +1,17 @@
 #pragma once
 
-#include <QHash>
 #include <QPixmap>
 #include <QString>
+#include <array>
 
 #include "table/card.h"
 
 namespace ravo {
 
 // The table's pictures, drawn from their vector sources at the screen's
-// pixel ratio, so they stay crisp on a high-density screen.
+// pixel ratio, so they stay crisp on a high-density screen. Each is drawn
+// once for a ratio; another ratio (a move to another screen) draws them all
+// again rather than scaling, and lets the old ones go.
 class CardPictures {
 public:
     QPixmap card(CardId card, qreal devicePixelRatio);
@@ -19,8 +21,12 @@ public:
     static QString cardResource(CardId card);
 
 private:
-    QPixmap render(const QString& resource, qreal devicePixelRatio);
-    QHash<QString, QPixmap> cache_;
+    static constexpr std::size_t kFreeCell = kSuitCount * kRankCount;
+    static constexpr std::size_t kCentreCell = kFreeCell + 1;
+    const QPixmap& picture(std::size_t index, qreal devicePixelRatio);
+
+    qreal ratio_ = 0;
+    std::array<QPixmap, kCentreCell + 1> drawn_;
 };
 
 // A vector picture drawn at a logical size for one pixel ratio.

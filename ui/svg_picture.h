@@ -1,19 +1,31 @@
 #pragma once
 
-#include <QSvgRenderer>
+#include <QImage>
 #include <QWidget>
+#include <memory>
+#include <vector>
+
+class QSvgRenderer;
 
 namespace ravo {
 
 // A picture drawn from its SVG at paint time, so it stays sharp at any
 // device pixel ratio; it reports a click like an image control does.
+//
+// Copies drawn beforehand for some pixel ratios may be given: at those
+// ratios they are shown as they are, and the SVG is not even read.
 class SvgPicture : public QWidget {
     Q_OBJECT
 public:
     explicit SvgPicture(const QString& resource, QWidget* parent = nullptr);
+    ~SvgPicture() override;
+
+    // A resource holding this picture drawn at `ratio` (see prerenderedImage).
+    void addPrerendered(qreal ratio, const QString& pngResource);
 
     QString resource() const { return resource_; }
-    bool isLoaded() const { return renderer_.isValid(); }
+    // Whether the SVG and every copy drawn beforehand can be read.
+    bool isLoaded() const;
 
 signals:
     void clicked();
@@ -24,8 +36,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    struct Prerendered {
+        qreal ratio;
+        QString resource;
+        QImage image;  // taken at its first paint
+    };
+    QSvgRenderer& renderer() const;
+
     QString resource_;
-    QSvgRenderer renderer_;
+    std::vector<Prerendered> prerendered_;
+    mutable std::unique_ptr<QSvgRenderer> renderer_;
     bool pressed_ = false;
 };
 

@@ -10,6 +10,7 @@
 
 #include "table/places.h"
 #include "ui/hint_marks.h"
+#include "ui/paint_ratio.h"
 #include "ui/table_accessible.h"
 
 namespace ravo {
@@ -74,7 +75,7 @@ void TableView::paintEvent(QPaintEvent* event)
 
 void TableView::paintFelt(QPainter& painter, const QRegion& exposed)
 {
-    const qreal dpr = devicePixelRatioF();
+    const qreal dpr = paintRatio(painter, *this);
     for (const QRect& r : exposed) painter.fillRect(r, kTable);
 
     painter.setPen(QPen(kSlotFrame, 1));
@@ -92,7 +93,7 @@ void TableView::paintFelt(QPainter& painter, const QRegion& exposed)
 
 void TableView::paintCards(QPainter& painter, const QRegion& exposed)
 {
-    const qreal dpr = devicePixelRatioF();
+    const qreal dpr = paintRatio(painter, *this);
     std::array<CardId, kSuitCount * kRankCount> cards;
     std::size_t count = 0;
     forEachCard([&](CardId card) {

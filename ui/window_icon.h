@@ -4,7 +4,7 @@
 
 namespace ravo {
 
-// The program's icon, drawn from its vector source at the usual sizes.
+// The program's icon at the usual sizes, as its vector source draws them.
 QIcon programIcon();
 
 }  // namespace ravo
