@@ -118,13 +118,12 @@ TEST(CardClick, ClickingTheSelectedCardAgainDropsItSilently)
 TEST(CardClick, ASelectionWhoseFrameWasClearedIsLostOnTheNextClick)
 {
     TableModel m = tableWith({{{1, 5}, 120, 120}, {{1, 6}, 9720, 120}});
-    onCardClick(m, {1, 5});
+    ASSERT_TRUE(selectByClick(m, {1, 5}));
     m.framed(1, 5) = false;  // as a new deal leaves it
     EXPECT_EQ(onCardClick(m, {1, 6}).notice, Notice::WrongStep);
     EXPECT_EQ(m.selState, 1);
     EXPECT_EQ(m.cardLeft(1, 5), 120);
-    onCardClick(m, {1, 6});
-    EXPECT_EQ(m.selState, 2);
+    EXPECT_TRUE(selectByClick(m, {1, 6}));
 }
 
 struct DestinationCase {
@@ -202,7 +201,7 @@ TEST(RunMove, TheWholeStackGoesAndItsBaseEndsInFront)
 {
     // 7 at the row top, 6 and 5 on it; the 5 is clicked onto the 4.
     TableModel m = tableWith({{{2, 7}, 120, 1680}, {{2, 6}, 120, 1920}, {{2, 5}, 120, 1920}, {{2, 4}, 9720, 120}});
-    onCardClick(m, {2, 5});
+    ASSERT_TRUE(selectByClick(m, {2, 5}));
     ASSERT_TRUE(onCardClick(m, {2, 4}).moved);
     for (int c : {5, 6, 7}) {
         EXPECT_EQ(m.cardLeft(2, c), 9720);
@@ -217,7 +216,7 @@ TEST(RunMove, WithoutABaseCardTheSelectedCardMovesAlone)
 {
     // Cannot arise in play: a card at a stacked top with nothing of its suit under it.
     TableModel m = tableWith({{{2, 5}, 120, 1920}, {{2, 4}, 9720, 120}, {{2, 6}, 3000, 120}});
-    onCardClick(m, {2, 5});
+    ASSERT_TRUE(selectByClick(m, {2, 5}));
     ASSERT_TRUE(onCardClick(m, {2, 4}).moved);
     EXPECT_EQ(m.cardLeft(2, 5), 9720);
     EXPECT_EQ(m.cardLeft(2, 6), 3000);

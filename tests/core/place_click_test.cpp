@@ -222,7 +222,7 @@ TEST(FreeCell, EmptiedByAStackMoveIsClickableAgain)
 {
     TableModel m = tableWith({{{2, 5}, 3960, 1680}, {{2, 6}, 3960, 1920}, {{3, 8}, 9720, 120}});
     ASSERT_EQ(hitTest(m, 3960 + 10, 1680 + 10), Hit::onCard({2, 5})) << "the cell is covered";
-    onCardClick(m, {2, 6});
+    ASSERT_TRUE(selectByClick(m, {2, 6}));
     ASSERT_EQ(onPlaceClick(m, 1), kMovedIntoACell);
     EXPECT_EQ(m.cardTop(2, 6), 120);
     EXPECT_EQ(m.cardTop(2, 5), 360);
