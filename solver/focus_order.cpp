@@ -1,6 +1,7 @@
 #include "solver/focus_order.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -140,6 +141,33 @@ Hit focusStep(const FocusRows& rows, const Hit& from, FocusMove move)
         return at->row + 1 == rows.size() ? from : nearestInRow(rows[at->row + 1], row[at->index]);
     }
     return from;
+}
+
+std::vector<FocusMove> focusRoute(const FocusRows& rows, const Hit& from, const Hit& to)
+{
+    if (from == to || !findTarget(rows, to) || !findTarget(rows, from)) return {};
+    // Breadth first over the targets: a table has at most 63 of them.
+    struct Step {
+        Hit at;
+        std::size_t cameFrom;
+        FocusMove move;
+    };
+    std::vector<Step> seen{{from, 0, FocusMove::Left}};
+    constexpr std::array kMoves{FocusMove::Left, FocusMove::Right, FocusMove::Up,
+                                FocusMove::Down, FocusMove::Home, FocusMove::End};
+    for (std::size_t k = 0; k < seen.size(); ++k) {
+        for (FocusMove move : kMoves) {
+            const Hit next = focusStep(rows, seen[k].at, move);
+            if (std::any_of(seen.begin(), seen.end(), [&](const Step& s) { return s.at == next; })) continue;
+            seen.push_back({next, k, move});
+            if (!(next == to)) continue;
+            std::vector<FocusMove> route;
+            for (std::size_t at = seen.size() - 1; at != 0; at = seen[at].cameFrom) route.push_back(seen[at].move);
+            std::reverse(route.begin(), route.end());
+            return route;
+        }
+    }
+    return {};
 }
 
 Hit focusKept(const FocusRows& rows, const Hit& was, int wasLeft, int wasTop)

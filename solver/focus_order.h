@@ -35,6 +35,10 @@ enum class FocusMove { Left, Right, Up, Down, Home, End };
 // From a hit that is no target it goes to the first target.
 Hit focusStep(const FocusRows& rows, const Hit& from, FocusMove move);
 
+// The fewest keys that take the ring from `from` to `to`; none when it is
+// there already or `to` is no target.
+std::vector<FocusMove> focusRoute(const FocusRows& rows, const Hit& from, const Hit& to);
+
 // Where the ring goes once the table changed under it: the same target
 // while a click still reaches it, else the one nearest to where it was.
 Hit focusKept(const FocusRows& rows, const Hit& was, int wasLeft, int wasTop);

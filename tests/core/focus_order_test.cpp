@@ -164,6 +164,52 @@ TEST(FocusKept, TheRingStaysOnATargetThatIsStillThereAndElseGoesToTheNearest)
     EXPECT_EQ(focusKept(rows, card(1, 8), 120, 1920), card(2, 7));
 }
 
+// Walking the route's keys one by one ends on the target, from every
+// target to every other: no target of a dealt table is out of the keys' reach.
+TEST(FocusRoute, ReachesEveryTargetFromEveryOther)
+{
+    TableModel m;
+    start(m);
+    m.deck = testing::rotatedDeck(11);
+    placeDeck(m);
+    m.gameState = 2;
+    // Played a little, so that the rows differ in length: the top left card,
+    // the outermost of its row, into the centre cell.
+    const Hit outer = focusRows(m).front().front().hit;
+    ASSERT_EQ(onTableClick(m, outer).notice, Notice::None);
+    ASSERT_TRUE(onTableClick(m, place(9)).moved);
+    const FocusRows rows = focusRows(m);
+    std::vector<Hit> all;
+    for (const auto& row : rows)
+        for (const FocusTarget& t : row) all.push_back(t.hit);
+    for (const Hit& from : all)
+        for (const Hit& to : all) {
+            Hit at = from;
+            const std::vector<FocusMove> route = focusRoute(rows, from, to);
+            for (FocusMove move : route) at = focusStep(rows, at, move);
+            EXPECT_EQ(at, to) << describe(from) << " to " << describe(to);
+            if (from == to) {
+                EXPECT_TRUE(route.empty());
+            }
+        }
+}
+
+TEST(FocusRoute, TakesTheFewestKeys)
+{
+    TableModel m;
+    start(m);
+    const FocusRows rows = focusRows(m);
+    // Along the top row to its end is one End, not ten Rights.
+    EXPECT_EQ(focusRoute(rows, card(1, 2), card(1, 11)), std::vector<FocusMove>{FocusMove::End});
+    // One step right and two down; no two keys get there.
+    EXPECT_EQ(focusRoute(rows, card(1, 2), card(3, 3)).size(), 3u);
+    // The centre cell lies below the last ace.
+    EXPECT_EQ(focusRoute(rows, card(4, 1), place(9)), std::vector<FocusMove>{FocusMove::Down});
+    // A card hidden under a stack's front cannot be reached.
+    const FocusRows played = focusRows(playedTable());
+    EXPECT_TRUE(focusRoute(played, card(3, 5), card(1, 8)).empty());
+}
+
 TEST(FocusKept, AnEmptyTableHasNoTarget)
 {
     EXPECT_EQ(focusStep({}, card(1, 2), FocusMove::Right), Hit{});
