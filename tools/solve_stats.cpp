@@ -10,6 +10,7 @@
 #include "solver/seeded_deal.h"
 #include "table/deal_text.h"
 #include "tools/solve_report.h"
+#include "ui/text_catalogue.h"
 
 namespace ravo::tools {
 
@@ -149,56 +150,40 @@ std::string percent(double fraction, Language language)
     return text;
 }
 
-const char* verdictWord(solver::Verdict verdict, bool ru)
+std::string_view verdictWord(solver::Verdict verdict, Language language)
 {
     switch (verdict) {
-    case solver::Verdict::Won: return ru ? "выигрывается" : "won";
-    case solver::Verdict::Lost: return ru ? "выиграть нельзя" : "cannot be won";
+    case solver::Verdict::Won: return textOf(TextId::VerdictWon, language);
+    case solver::Verdict::Lost: return textOf(TextId::VerdictLost, language);
     case solver::Verdict::Undecided: break;
     }
-    return ru ? "не решён" : "undecided";
+    return textOf(TextId::VerdictUndecided, language);
 }
 }  // namespace
 
 void printStatsText(std::ostream& out, const StatsRun& run, const StatsSummary& s, Language language)
 {
-    const bool ru = language == Language::Russian;
     auto time = [&](double seconds) { return durationWords(seconds, language); };
+    auto line = [&](TextId id, std::initializer_list<std::string_view> args) {
+        out << filled(id, language, args) << "\n";
+    };
+    auto number = [](auto n) { return std::to_string(n); };
     const std::uint64_t lastSeed = run.firstSeed + static_cast<std::uint64_t>(run.deals) - 1;
-    const std::string low = percent(s.winnable95.low, language);
-    const std::string high = percent(s.winnable95.high, language);
-    if (ru) {
-        out << "Расклады: " << run.deals << ", зёрна " << run.firstSeed << ".." << lastSeed << ", потоков "
-            << s.jobs << "\n"
-            << "  выигрываются:     " << share(s.won, run.deals) << "\n"
-            << "  выиграть нельзя:  " << share(s.lost, run.deals) << "\n"
-            << "  не решены:        " << share(s.undecided, run.deals) << "\n"
-            << "Выигрывается " << percent(s.winnable, language) << " % решённых раскладов, 95-процентный "
-            << "доверительный интервал (Уилсона) " << low << " – " << high << " %\n"
-            << "Время решения: медиана " << time(s.medianSeconds) << ", среднее " << time(s.meanSeconds)
-            << ", 99-й процентиль " << time(s.p99Seconds) << ", наибольшее " << time(s.worstSeconds) << " (зерно "
-            << s.worstSeed << "), всего " << time(s.totalSeconds) << ", по часам " << time(s.wallSeconds) << "\n"
-            << "Просмотрено позиций: медиана " << s.medianNodes << ", наибольшее " << s.worstNodes << ", всего "
-            << s.totalNodes << "\n"
-            << "Самые трудные расклады (больше всего позиций):\n";
-    } else {
-        out << "Deals: " << run.deals << ", seeds " << run.firstSeed << ".." << lastSeed << ", threads " << s.jobs
-            << "\n"
-            << "  can be won:     " << share(s.won, run.deals) << "\n"
-            << "  cannot be won:  " << share(s.lost, run.deals) << "\n"
-            << "  undecided:      " << share(s.undecided, run.deals) << "\n"
-            << "Winnable: " << percent(s.winnable, language) << " % of the decided deals, 95 % confidence interval "
-            << "(Wilson) " << low << " – " << high << " %\n"
-            << "Solve time: median " << time(s.medianSeconds) << ", mean " << time(s.meanSeconds)
-            << ", 99th percentile " << time(s.p99Seconds) << ", worst " << time(s.worstSeconds) << " (seed "
-            << s.worstSeed << "), total " << time(s.totalSeconds) << ", wall clock " << time(s.wallSeconds) << "\n"
-            << "Positions searched: median " << s.medianNodes << ", worst " << s.worstNodes << ", total "
-            << s.totalNodes << "\n"
-            << "Hardest deals (most positions searched):\n";
+    line(TextId::StatsDeals, {number(run.deals), number(run.firstSeed), number(lastSeed), number(s.jobs)});
+    line(TextId::StatsWon, {share(s.won, run.deals)});
+    line(TextId::StatsLost, {share(s.lost, run.deals)});
+    line(TextId::StatsUndecided, {share(s.undecided, run.deals)});
+    line(TextId::StatsWinnable, {percent(s.winnable, language), percent(s.winnable95.low, language),
+                                 percent(s.winnable95.high, language)});
+    line(TextId::StatsTime, {time(s.medianSeconds), time(s.meanSeconds), time(s.p99Seconds), time(s.worstSeconds),
+                             number(s.worstSeed), time(s.totalSeconds), time(s.wallSeconds)});
+    line(TextId::StatsPositions, {number(s.medianNodes), number(s.worstNodes), number(s.totalNodes)});
+    line(TextId::StatsHardest, {});
+    for (const HardDeal& deal : s.hardest) {
+        out << filled(TextId::StatsHardDeal, language,
+                      {number(deal.seed), number(deal.nodes), time(deal.seconds), verdictWord(deal.verdict, language)})
+            << "\n    " << deal.dealText << "\n";
     }
-    for (const HardDeal& deal : s.hardest)
-        out << "  " << (ru ? "зерно " : "seed ") << deal.seed << ": " << deal.nodes << (ru ? " позиций, " : " positions, ")
-            << time(deal.seconds) << ", " << verdictWord(deal.verdict, ru) << "\n    " << deal.dealText << "\n";
 }
 
 void printStatsJson(std::ostream& out, const StatsRun& run, const StatsSummary& s)

@@ -27,12 +27,7 @@ QSettings userSettings() { return QSettings(QSettings::NativeFormat, QSettings::
 
 QString movesBackText(std::size_t n, Language language)
 {
-    const std::size_t tens = n % 100;
-    const std::size_t ones = n % 10;
-    TextId words = TextId::MovesMany;
-    if (language == Language::English) words = n == 1 ? TextId::MovesOne : TextId::MovesMany;
-    else if (tens < 11 || tens > 14) words = ones == 1 ? TextId::MovesOne : ones >= 2 && ones <= 4 ? TextId::MovesFew : TextId::MovesMany;
-    return uiText(words, language, {std::to_string(n)});
+    return QString::fromStdString(counted(static_cast<long long>(n), TextId::MovesOne, language));
 }
 
 bool isModifier(int key)

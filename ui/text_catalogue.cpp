@@ -166,7 +166,8 @@ constexpr std::array<TextEntry, kCount> kTexts{{
 Ключи:
   --lang en|ru   английский (по умолчанию) или русский язык
   --json         вердикт и ходы в виде JSON для других программ
-  --nodes N      остановиться без решения после N позиций (по умолчанию 20000000)
+  --nodes N      остановиться без решения после N позиций
+                 (по умолчанию 20000000)
   --seconds T    остановиться без решения через T секунд (по умолчанию 60)
   --stats N      раздать N случайных раскладов из зёрен S, S+1, ... (S из
                  --seed, по умолчанию 1) и сообщить, сколько из них
@@ -269,6 +270,18 @@ Exit status: 0 won, 1 cannot be won, 2 bad input, 3 stopped by a limit
     {LimitPositionsMany, Words, "%1 позиций", "%1 positions"},
     {Milliseconds, Words, "%1 мс", "%1 ms"},
     {Seconds, Words, "%1 с", "%1 s"},
+    {StatsDeals, Console, "Расклады: %1, зёрна %2..%3, потоков %4", "Deals: %1, seeds %2..%3, threads %4"},
+    {StatsWon, Console, "  выигрываются:     %1", "  can be won:     %1"},
+    {StatsLost, Console, "  выиграть нельзя:  %1", "  cannot be won:  %1"},
+    {StatsUndecided, Console, "  не решены:        %1", "  undecided:      %1"},
+    {StatsWinnable, Console, "Выигрывается %1 % решённых раскладов, 95-процентный доверительный интервал (Уилсона) %2 – %3 %", "Winnable: %1 % of the decided deals, 95 % confidence interval (Wilson) %2 – %3 %"},
+    {StatsTime, Console, "Время решения: медиана %1, среднее %2, 99-й процентиль %3, наибольшее %4 (зерно %5), всего %6, по часам %7", "Solve time: median %1, mean %2, 99th percentile %3, worst %4 (seed %5), total %6, wall clock %7"},
+    {StatsPositions, Console, "Просмотрено позиций: медиана %1, наибольшее %2, всего %3", "Positions searched: median %1, worst %2, total %3"},
+    {StatsHardest, Console, "Самые трудные расклады (больше всего позиций):", "Hardest deals (most positions searched):"},
+    {StatsHardDeal, Console, "  зерно %1: %2 позиций, %3, %4", "  seed %1: %2 positions, %3, %4"},
+    {VerdictWon, Words, "выигрывается", "won"},
+    {VerdictLost, Words, "выиграть нельзя", "cannot be won"},
+    {VerdictUndecided, Words, "не решён", "undecided"},
 
     // storage
     {StorageFileProblem, BoxText, "%1: %2; %3.", "%1: %2; %3.", true},

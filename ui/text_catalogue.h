@@ -190,6 +190,18 @@ enum class TextId {
     LimitPositionsMany,
     Milliseconds,
     Seconds,
+    StatsDeals,
+    StatsWon,
+    StatsLost,
+    StatsUndecided,
+    StatsWinnable,
+    StatsTime,
+    StatsPositions,
+    StatsHardest,
+    StatsHardDeal,
+    VerdictWon,
+    VerdictLost,
+    VerdictUndecided,
 
     // storage
     StorageFileProblem,  // %1 the file, %2 why, %3 what it means

@@ -31,6 +31,28 @@ TEST(TextCatalogue, EveryEntrySpeaksBothLanguages)
     }
 }
 
+// A text that ravo-solve lays out in lines itself, as its help, reads in a
+// terminal of 80 columns without wrapping.
+TEST(TextCatalogue, ConsolePagesFitATerminal)
+{
+    for (const TextEntry& e : allTexts()) {
+        if (e.shown != Shown::Console || e.english.find('\n') == std::string_view::npos) continue;
+        for (const std::string_view text : {e.russian, e.english}) {
+            std::size_t columns = 0;
+            for (const char ch : text) {
+                if (ch == '\n') {
+                    columns = 0;
+                    continue;
+                }
+                // One column per character: count all but UTF-8's continuation bytes.
+                if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++columns;
+                EXPECT_LE(columns, 79u) << text.substr(0, 60);
+                if (columns > 79) break;
+            }
+        }
+    }
+}
+
 TEST(TextCatalogue, GivesTheSideOfTheLanguageAsked)
 {
     EXPECT_EQ(textOf(TextId::ProgramTitle, Language::Russian), "Раво v2.0");
