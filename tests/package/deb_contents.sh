@@ -63,6 +63,14 @@ grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo launchable"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo release"
 for binary in ravo ravo-solve; do grep -q "<binary>$binary</binary>" "$metainfo" || fail "metainfo provides no $binary"; done
+# Found by the desktop's own menu library in both languages, with the
+# installed games directory on the PATH as Debian gives it to users.
+for language in C:Ravo ru:Раво; do
+  env -i PATH="$r/usr/games:/usr/bin:/bin" HOME="$work/home" XDG_DATA_HOME="$work/none" \
+    XDG_DATA_DIRS="$r/usr/share" LANGUAGE="${language%%:*}" \
+    /usr/bin/python3 "$(dirname "$0")/menu_entry.py" "$r/usr/share" "$id" "${language#*:}" ||
+    fail "the menu does not list the game as ${language#*:}"
+done
 # The whole tree as a software centre reads it: entry, metadata and icons.
 tree=$(appstreamcli validate-tree --no-net "$r" 2>&1) || fail "appstreamcli validate-tree: $tree"
 ! grep -qE '^[EW]:' <<<"$tree" || fail "appstreamcli validate-tree: $tree"
