@@ -7,7 +7,8 @@
 //   ravo-render-pictures icon SOURCE.svg SIZE OUT
 //       as an icon size is drawn (onto a transparent square)
 //
-// OUT receives the bare premultiplied ARGB pixels, row by row: the program
+// OUT receives the bare premultiplied ARGB pixels, row by row (or, named
+// *.png, a PNG file for the desktop's icon theme): the program
 // shows them straight from its resources. A compressed image would have to
 // be decoded first, and reading any image file makes Qt look through its
 // image plugins, the vector one among them.
@@ -65,6 +66,8 @@ int main(int argc, char* argv[])
         QPainter painter(&image);
         renderer.render(&painter, QRectF(0, 0, size, size));
     }
+    if (args.last().endsWith(QLatin1String(".png")))
+        return image.save(args.last(), "PNG") ? 0 : fail("cannot write", args.last());
     QFile out(args.last());
     const qsizetype bytes = image.sizeInBytes();
     if (image.bytesPerLine() != image.width() * 4 || !out.open(QIODevice::WriteOnly) ||
