@@ -87,7 +87,8 @@ void BM_Hint(benchmark::State& state)
             for (std::size_t k = game.tables.size(); k-- > 0;) {
                 const auto began = std::chrono::steady_clock::now();
                 const Hint hint = findHint(game.tables[k], history);
-                ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+                const auto took = std::chrono::steady_clock::now() - began;
+                ms.push_back(std::chrono::duration<double, std::milli>(took).count());
                 benchmark::DoNotOptimize(hint);
                 switch (hint.kind) {
                 case HintKind::Move: ++moves; break;

@@ -37,7 +37,8 @@ Hint HintGuide::next(const TableModel& table, const History& history)
 {
     const Position now = positionOf(table);
     for (std::size_t k = 0; k < before_.size(); ++k)
-        if (before_[k] == now) return Hint{HintKind::Move, line_[k], 0, {line_.begin() + static_cast<std::ptrdiff_t>(k), line_.end()}};
+        if (before_[k] == now)
+            return Hint{HintKind::Move, line_[k], 0, {line_.begin() + static_cast<std::ptrdiff_t>(k), line_.end()}};
 
     Hint hint = findHint(table, history, limits_);
     line_.clear();

@@ -25,11 +25,6 @@ namespace {
 
 QSettings userSettings() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "ravo", "ravo"); }
 
-QString movesBackText(std::size_t n, Language language)
-{
-    return QString::fromStdString(counted(static_cast<long long>(n), TextId::MovesOne, language));
-}
-
 bool isModifier(int key)
 {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
@@ -44,7 +39,8 @@ AssistsController::AssistsController(QMainWindow& window, TableModel& model, Tab
 {
     menu_ = new QMenu(&window);
     menu_->setObjectName("assistsMenu");
-    auto command = [this](const char* name, std::initializer_list<QKeySequence> keys, void (AssistsController::*run)()) {
+    using Run = void (AssistsController::*)();
+    auto command = [this](const char* name, std::initializer_list<QKeySequence> keys, Run run) {
         auto* action = new QAction(menu_);
         action->setObjectName(name);
         action->setShortcuts(QList<QKeySequence>(keys));
@@ -147,11 +143,12 @@ void AssistsController::hint()
         marksShown_ = true;
         qApp->installEventFilter(this);
         break;
-    case solver::HintKind::GoBack:
-        if (say(uiText(TextId::HintGoBack, language, {movesBackText(answer.movesBack, language).toStdString()}),
-                BoxStyle::YesNoQuestion) == BoxAnswer::Yes)
+    case solver::HintKind::GoBack: {
+        const std::string back = counted(static_cast<long long>(answer.movesBack), TextId::MovesOne, language);
+        if (say(uiText(TextId::HintGoBack, language, {back}), BoxStyle::YesNoQuestion) == BoxAnswer::Yes)
             goBack(answer.movesBack);
         break;
+    }
     case solver::HintKind::LostFromDeal: say(uiText(TextId::HintLostFromDeal, language), BoxStyle::Plain); break;
     case solver::HintKind::Undecided: say(uiText(TextId::HintSearchStopped, language), BoxStyle::Plain); break;
     case solver::HintKind::Won: break;

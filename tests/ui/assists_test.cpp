@@ -114,7 +114,8 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
-        QSettings(QSettings::NativeFormat, QSettings::UserScope, "ravo", "ravo").remove(AssistsController::kIndicatorKey);
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "ravo", "ravo");
+        settings.remove(AssistsController::kIndicatorKey);
         h = std::make_unique<Form2Harness>();
     }
     void cleanup()
@@ -398,7 +399,8 @@ private slots:
         for (QAction* a : assists().contextMenu()->actions()) {
             if (a->isSeparator()) continue;
             QVERIFY2(text.contains(a->text()), qPrintable(a->text()));
-            for (const QKeySequence& k : a->shortcuts()) QVERIFY2(text.contains(k.toString()), qPrintable(k.toString()));
+            for (const QKeySequence& k : a->shortcuts())
+                QVERIFY2(text.contains(k.toString()), qPrintable(k.toString()));
         }
         for (TextId id : {TextId::IndicatorCanBeWon, TextId::IndicatorCannotBeWon, TextId::IndicatorDeciding})
             QVERIFY(text.contains(uiText(id, english ? Language::English : Language::Russian)));
