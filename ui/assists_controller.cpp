@@ -136,7 +136,7 @@ void AssistsController::hint()
     dropSelection(model_);
     table_.tableChanged();
     const Language language = hooks_.language();
-    const solver::Hint answer = guide_.next(model_, history_);
+    const solver::Hint answer = searched();
     switch (answer.kind) {
     case solver::HintKind::Move:
         table_.setHintMarks(hintMarkRects(model_, answer.move));
@@ -160,7 +160,7 @@ void AssistsController::backToWinnable()
     if (!back_->isEnabled()) return;
     clearMarks();
     const Language language = hooks_.language();
-    const solver::Hint answer = guide_.next(model_, history_);
+    const solver::Hint answer = searched();
     switch (answer.kind) {
     case solver::HintKind::GoBack: goBack(answer.movesBack); break;
     case solver::HintKind::Move: say(uiText(TextId::HintStillWinnable, language), BoxStyle::Plain); break;
@@ -168,6 +168,15 @@ void AssistsController::backToWinnable()
     case solver::HintKind::Undecided: say(uiText(TextId::HintSearchStopped, language), BoxStyle::Plain); break;
     case solver::HintKind::Won: break;
     }
+}
+
+solver::Hint AssistsController::searched()
+{
+    // A lost table is searched back move by move; that can take a moment.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const solver::Hint answer = guide_.next(model_, history_);
+    QApplication::restoreOverrideCursor();
+    return answer;
 }
 
 BoxAnswer AssistsController::say(const QString& text, BoxStyle style)

@@ -73,6 +73,7 @@ private:
     void answered(std::uint64_t generation, solver::Verdict verdict);
     void showIndicator(solver::Verdict verdict, bool known);
     void goBack(std::size_t moves);
+    solver::Hint searched();
     BoxAnswer say(const QString& text, BoxStyle style);
     bool dealt() const;
 
