@@ -319,6 +319,45 @@ private slots:
         QTRY_COMPARE(assists().indicator()->text(), QString("можно выиграть"));
     }
 
+    void backToWhereItCanBeWonGoesWithoutAskingAndSaysWhenThereIsNothingToDo()
+    {
+        h->open();
+        QVERIFY(dealAndLose());
+        const std::size_t made = assists().history().movesMade();
+        key(Qt::Key_Backspace, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(h->dialogs.boxes.size(), size_t(0));
+        QCOMPARE(assists().history().movesMade(), made - 1);
+        QCOMPARE(solveNow().verdict, solver::Verdict::Won);
+        // Already winnable: nothing to undo, and the player is told so.
+        play(solveNow().moves.front());
+        key(Qt::Key_Backspace, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(assists().history().movesMade(), made);
+        QCOMPARE(h->lastBox(), QString("Из этой позиции ещё можно выиграть."));
+        QCOMPARE(h->dialogs.boxes.back().style, BoxStyle::Plain);
+    }
+
+    void aDealLostFromItsStartIsSaidToBeSoWithNoOfferToGoBack()
+    {
+        h->open();
+        h->window->action("ig8")->trigger();
+        std::uint64_t seed = 1;
+        for (; seed <= 200; ++seed)
+            if (solver::solve(solver::positionOfDeck(solver::seededDeck(seed)), solver::kHintLimits).verdict ==
+                solver::Verdict::Lost)
+                break;
+        QVERIFY(seed <= 200);
+        std::vector<int> order;
+        const CardGrid<std::int16_t> deck = solver::seededDeck(seed);
+        forEachDealtCard([&](CardId c) { order.push_back(deck[c]); });
+        h->deal(order);
+        const TableModel dealt = model();
+        key(Qt::Key_H);
+        QCOMPARE(h->lastBox(), QString("This deal cannot be won, not even from its start."));
+        QCOMPARE(h->dialogs.boxes.back().style, BoxStyle::Plain);
+        QVERIFY(h->window->table()->hintMarks().empty());
+        QCOMPARE(model(), dealt);
+    }
+
     void theIndicatorIsOffByDefaultAndItsSwitchIsRemembered()
     {
         h->open();
