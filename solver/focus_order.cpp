@@ -104,8 +104,8 @@ FocusRows focusRows(const TableModel& model)
     auto consider = [&](const Hit& hit, int left, int top) {
         if (const auto point = solver::pointReaching(model, hit)) all.push_back(targetFor(model, hit, left, top, *point));
     };
-    forEachCard([&](CardId c) { consider(Hit{Hit::Kind::Card, c, 0}, model.left(c), model.top(c)); });
-    for (const Place& p : places()) consider(Hit{Hit::Kind::Place, {}, p.number}, p.left, p.top);
+    forEachCard([&](CardId c) { consider(Hit::onCard(c), model.left(c), model.top(c)); });
+    for (const Place& p : places()) consider(Hit::onPlace(p.number), p.left, p.top);
 
     std::stable_sort(all.begin(), all.end(), [](const FocusTarget& a, const FocusTarget& b) {
         return std::tuple{a.gridRow, a.left, a.top} < std::tuple{b.gridRow, b.left, b.top};

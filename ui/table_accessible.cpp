@@ -24,7 +24,7 @@ const FocusTarget* targetOf(TableView* view, const Hit& hit) { return findTarget
 Hit selectedHit(const TableModel& m)
 {
     if (m.selState != kCardSelected || !m.framed[m.selected()]) return Hit{};
-    return Hit{Hit::Kind::Card, m.selected(), 0};
+    return Hit::onCard(m.selected());
 }
 
 void tell(QAccessibleInterface* iface, QAccessible::Event type)

@@ -182,7 +182,7 @@ void TableView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Escape:
         // As a second click on the selected card.
         showRing(true);
-        if (model_.selState == kCardSelected) click(Hit{Hit::Kind::Card, model_.selected(), 0});
+        if (model_.selState == kCardSelected) click(Hit::onCard(model_.selected()));
         break;
     default: QWidget::keyPressEvent(event); return;
     }

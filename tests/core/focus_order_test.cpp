@@ -17,8 +17,8 @@ namespace {
 using testing::Placed;
 using testing::tableWith;
 
-Hit card(int row, int col) { return Hit{Hit::Kind::Card, CardId{row, col}, 0}; }
-Hit place(int number) { return Hit{Hit::Kind::Place, {}, number}; }
+Hit card(int row, int col) { return Hit::onCard(CardId{row, col}); }
+Hit place(int number) { return Hit::onPlace(number); }
 
 std::string describe(const Hit& h)
 {

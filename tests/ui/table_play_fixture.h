@@ -8,8 +8,8 @@
 
 namespace ravo::testing {
 
-inline Hit card(int row, int col) { return Hit{Hit::Kind::Card, CardId{row, col}, 0}; }
-inline Hit place(int number) { return Hit{Hit::Kind::Place, {}, number}; }
+inline Hit card(int row, int col) { return Hit::onCard(CardId{row, col}); }
+inline Hit place(int number) { return Hit::onPlace(number); }
 
 // The middle of a card or place image, in the table's pixels.
 inline QPoint pointOf(const TableModel& m, const Hit& hit)
