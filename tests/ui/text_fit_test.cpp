@@ -107,6 +107,21 @@ int shownBoxWidth(const QString& text, const QString& title, BoxStyle style, Lan
     return width;
 }
 
+// The same for the input box.
+int shownInputWidth(const QString& prompt, const QString& title, Language language)
+{
+    int width = -1;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = nullptr;
+        QTRY_VERIFY((box = QApplication::activeModalWidget()) != nullptr);
+        width = box->width();
+        box->close();
+    });
+    QtDialogs dialogs;
+    dialogs.input(nullptr, prompt, title, language);
+    return width;
+}
+
 }  // namespace
 
 class TextFitTest : public QObject {
@@ -213,6 +228,20 @@ private slots:
         QVERIFY2(width >= widthForTitle(title),
                  qPrintable(QStringLiteral("%1 px for a title that needs %2").arg(width).arg(widthForTitle(title))));
         QVERIFY2(width <= kSmallestScreenWidth, qPrintable(QString::number(width)));
+    }
+
+    void inputBoxShowsItsWholeTitle_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Russian") << Language::Russian;
+        QTest::newRow("English") << Language::English;
+    }
+    void inputBoxShowsItsWholeTitle()
+    {
+        QFETCH(Language, language);
+        const QString title = uiText(TextId::ProgramTitle, language);
+        const int width = shownInputWidth(uiText(TextId::SavePrompt, language), title, language);
+        QVERIFY2(width >= widthForTitle(title), qPrintable(QString::number(width)));
     }
 
     // The shortest texts the game shows: the box used to be narrower than
