@@ -131,11 +131,7 @@ TEST(FocusTargets, AHiddenCardIsLeftOutAndAStripSaysItIsCovered)
 
 TEST(FocusTargets, EveryTargetOfADealtTableIsReachedByItsPointAndNoCoveredPlaceIsOne)
 {
-    TableModel m;
-    start(m);
-    m.deck = testing::rotatedDeck(5);
-    placeDeck(m);
-    m.gameState = 2;
+    TableModel m = dealtTable(testing::rotatedDeck(5));
     const FocusRows rows = focusRows(m);
     int targets = 0;
     for (const auto& row : rows)
@@ -168,11 +164,7 @@ TEST(FocusKept, TheRingStaysOnATargetThatIsStillThereAndElseGoesToTheNearest)
 // target to every other: no target of a dealt table is out of the keys' reach.
 TEST(FocusRoute, ReachesEveryTargetFromEveryOther)
 {
-    TableModel m;
-    start(m);
-    m.deck = testing::rotatedDeck(11);
-    placeDeck(m);
-    m.gameState = 2;
+    TableModel m = dealtTable(testing::rotatedDeck(11));
     // Played a little, so that the rows differ in length: the top left card,
     // the outermost of its row, into the centre cell.
     const Hit outer = focusRows(m).front().front().hit;

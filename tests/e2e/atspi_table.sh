@@ -23,10 +23,8 @@ start_display
 gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress >/dev/null ||
   fail "no accessibility bus"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-start_ravo
-main=$(pass_splash_to_main) || fail "no main window"
-wait_active "$main" || fail "the main window has no focus"
-table_origin "$main"
+open_main
+main=$MAIN
 
 xdotool key F2
 deal=$(wait_file_line "$E2E_WORK/save1.txt" 5) || fail "F2 wrote no save1.txt"
@@ -50,9 +48,5 @@ shot "$E2E_WORK/after.png"
 [ "$(pixel "$E2E_WORK/after.png" $centre_x $centre_y)" = "255,255,255" ] ||
   fail "the centre cell does not show the moved card"
 
-xdotool key alt+F4
-box=$(wait_new_window '^Раво v2\.0$' 5 "$main") || fail "Alt+F4 asked no quit question"
-wait_active "$box" || fail "the quit question has no focus"
-xdotool key Return
-wait_exit "$RAVO_PID" 10 || fail "the program did not end after Yes"
+quit_with_yes "$main"
 echo "1 passed, 0 failed"

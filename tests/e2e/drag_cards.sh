@@ -6,10 +6,8 @@ source "$(dirname "$0")/lib.sh" || exit 1
 RAVO=$1
 
 start_display
-start_ravo
-main=$(pass_splash_to_main) || fail "no main window"
-wait_active "$main" || fail "the main window has no focus"
-table_origin "$main"
+open_main
+main=$MAIN
 
 xdotool key F2
 deal=$(wait_file_line "$E2E_WORK/save1.txt" 5) || fail "F2 wrote no save1.txt"
@@ -83,9 +81,5 @@ settled_table_shot "$E2E_WORK/after.ppm" || fail "the table does not settle"
 [ "$(pixels_differing "$E2E_WORK/before.ppm" "$E2E_WORK/after.ppm")" = 0 ] ||
   fail "the refused drag changed the table"
 
-xdotool key alt+F4
-box=$(wait_new_window '^Раво v2\.0$' 5 "$main") || fail "Alt+F4 asked no quit question"
-wait_active "$box" || fail "the quit question has no focus"
-xdotool key Return
-wait_exit "$RAVO_PID" 10 || fail "the program did not end after Yes"
+quit_with_yes "$main"
 echo "1 passed, 0 failed"

@@ -11,9 +11,8 @@ start_display
 # Two layouts, the Russian one first and so active: the keys must not care.
 setxkbmap -layout ru,us || fail "setxkbmap failed"
 [ "$(setxkbmap -query | sed -n 's/^layout: *//p')" = "ru,us" ] || fail "the Russian layout is not active"
-start_ravo
-main=$(pass_splash_to_main) || fail "no main window"
-wait_active "$main" || fail "the main window has no focus"
+open_main
+main=$MAIN
 park_pointer
 pointer=$(xdotool getmouselocation --shell | head -2 | tr '\n' ' ')
 
@@ -48,9 +47,5 @@ wait_active "$victory" || fail "the victory window has no focus"
 xdotool key Return
 wait_gone '^Раво v2\.0 - О программе$' 5 || fail "OK did not close the victory window"
 
-xdotool key alt+F4
-box=$(wait_new_window '^Раво v2\.0$' 5 "$main") || fail "Alt+F4 asked no quit question"
-wait_active "$box" || fail "the quit question has no focus"
-xdotool key Return
-wait_exit "$RAVO_PID" 10 || fail "the program did not end after Yes"
+quit_with_yes "$main"
 echo "1 passed, 0 failed"

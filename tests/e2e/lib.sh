@@ -237,3 +237,22 @@ settled_table_shot() {
   done
   return 1
 }
+
+# Starts the program and passes its splash; the main window's id in MAIN,
+# its table's corner in TABLE_X and TABLE_Y.
+open_main() {
+  start_ravo
+  MAIN=$(pass_splash_to_main) || fail "no main window"
+  wait_active "$MAIN" || fail "the main window has no focus"
+  table_origin "$MAIN"
+}
+
+# Alt+F4 on the main window $1 and Yes to the quit question: the program ends.
+quit_with_yes() {
+  local box
+  xdotool key alt+F4
+  box=$(wait_new_window '^(Раво|Ravo) v2\.0$' 5 "$1") || fail "Alt+F4 asked no quit question"
+  wait_active "$box" || fail "the quit question has no focus"
+  xdotool key Return
+  wait_exit "$RAVO_PID" 10 || fail "the program did not end after Yes"
+}
