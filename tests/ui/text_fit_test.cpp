@@ -143,6 +143,7 @@ private slots:
             main.window->action(language == Language::English ? "ig8" : "ig7")->trigger();
             seen.title(*main.window);
             seen.menus(*main.window);
+            seen.controls(*main.window);
 
             std::unique_ptr<AboutWindow> about;
             if (language == Language::Russian)
