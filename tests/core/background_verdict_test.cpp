@@ -56,12 +56,19 @@ TEST(BackgroundVerdict, AnswersTheLatestQuestionAsTheSearchDoes)
 TEST(BackgroundVerdict, ATableOffTheSpotsIsUndecidedAndStoppingWhileBusyReturns)
 {
     Answers answers;
+    // The answer to generation 2 is held until the test has asked again, so
+    // that the later questions surely wait while a search is under way.
+    bool holding = false;
+    bool released = false;
+    std::condition_variable held;
     auto report = [&](std::uint64_t generation, Verdict verdict) {
-        {
-            const std::lock_guard lock(answers.mutex);
-            answers.list.emplace_back(generation, verdict);
-        }
+        std::unique_lock lock(answers.mutex);
+        answers.list.emplace_back(generation, verdict);
         answers.arrived.notify_all();
+        if (generation != 2) return;
+        holding = true;
+        held.notify_all();
+        held.wait(lock, [&] { return released; });
     };
     {
         BackgroundVerdict verdicts(report, testing::kTestLimits);
@@ -69,12 +76,29 @@ TEST(BackgroundVerdict, ATableOffTheSpotsIsUndecidedAndStoppingWhileBusyReturns)
         off.spot[0] = kOffTable;
         verdicts.ask(1, off);
         ASSERT_TRUE(answers.waitFor(1));
-        EXPECT_EQ(answers.list.back().second, Verdict::Undecided);
-        for (std::uint64_t seed = 2; seed < 10; ++seed) verdicts.ask(seed, positionOfDeck(seededDeck(seed)));
+        {
+            const std::lock_guard lock(answers.mutex);
+            EXPECT_EQ(answers.list.back().second, Verdict::Undecided);
+        }
+        verdicts.ask(2, positionOfDeck(seededDeck(2)));
+        {
+            std::unique_lock lock(answers.mutex);
+            ASSERT_TRUE(held.wait_for(lock, std::chrono::seconds(20), [&] { return holding; }));
+        }
+        for (std::uint64_t seed = 3; seed < 10; ++seed) verdicts.ask(seed, positionOfDeck(seededDeck(seed)));
+        {
+            const std::lock_guard lock(answers.mutex);
+            released = true;
+        }
+        held.notify_all();
     }
-    // The destructor waited for the search under way and took no new one.
+    // The destructor waited for the search under way; of the questions that
+    // waited meanwhile only the latest may have been taken, never an older one.
     const std::lock_guard lock(answers.mutex);
-    EXPECT_LE(answers.list.size(), 3u);
+    ASSERT_GE(answers.list.size(), 2u);
+    ASSERT_LE(answers.list.size(), 3u);
+    EXPECT_EQ(answers.list[1].first, 2u);
+    if (answers.list.size() == 3) EXPECT_EQ(answers.list[2].first, 9u);
 }
 
 }  // namespace
