@@ -2,7 +2,8 @@
 # The packaged game unpacked into a staging root and started as the menu
 # starts it, in a real X display with a fresh home: the splash shows, the
 # files go to ~/.local/share/ravo (private to the user) and nowhere else,
-# and a second start from another directory finds them there. Then an
+# and a second start from another directory finds them there: the language
+# and the deal saved in the first game. Then an
 # explicit --data-dir, and one that cannot be created.
 # Usage: installed_game.sh PACKAGE_BUILD_DIR VERSION
 source "$(dirname "$0")/lib.sh" "$1"
@@ -66,8 +67,15 @@ for dir in "$home/.local" "$home/.local/share" "$data"; do
 done
 splash_to_main '^Раво v2\.0$'
 wait_active "$main" || fail "the main window has no focus"
+table_origin "$main"
+park_pointer
+settled_table_shot "$W/design.ppm" || fail "the table does not settle"
 xdotool key F2
 deal=$(wait_file_line "$data/save1.txt") || fail "F2 wrote no save1.txt in $data"
+table_differs() { table_shot "$W/now.ppm"; [ "$(pixels_differing "$1" "$W/now.ppm")" != 0 ]; }
+table_matches() { table_shot "$W/now.ppm"; [ "$(pixels_differing "$1" "$W/now.ppm")" = 0 ]; }
+wait_for 3 table_differs "$W/design.ppm" || fail "F2 dealt nothing on the table"
+settled_table_shot "$W/dealt.ppm" || fail "the dealt table does not settle"
 xdotool key F3
 input=$(wait_new_window "$TITLE" 5 "$main") || fail "F3 showed no input box"
 wait_active "$input" || fail "the input box has no focus"
@@ -93,6 +101,20 @@ wait_sized_window "$TITLE" 400 10 >/dev/null || fail "no splash on the second st
 [ -n "$(find_sized_window '^Ravo v2\.0$' 400)" ] || fail "the second start did not read English from $data/ini.txt"
 splash_to_main '^Ravo v2\.0$'
 wait_active "$main" || fail "the main window has no focus"
+# The deal saved in the first game comes back through the load dialog.
+table_origin "$main"
+xdotool key F4
+dialog=$(wait_new_window '^Ravo v2\.0 - Load$' 5) || fail "F4 showed no load dialog"
+wait_active "$dialog" || fail "the load dialog has no focus"
+window_origin "$dialog"
+click_control 240 720 1815 495  # Next: the first saved deal
+sleep 0.2
+click_control 4200 720 1815 495  # Load
+wait_gone '^Ravo v2\.0 - Load$' 5 || fail "Load did not close the dialog"
+wait_for 3 file_is "$data/load.txt" "$deal\r\n" || fail "load.txt in $data: $(od -c "$data/load.txt" | head -2)"
+wait_active "$main" || fail "the focus did not come back after loading"
+park_pointer
+wait_for 3 table_matches "$W/dealt.ppm" || fail "the loaded table differs from the one saved in the first game"
 TITLE='^Ravo v2\.0$' quit_with_yes
 file_is "$data/save.txt" "$deal, menu deal, \r\n" || fail "the second start changed save.txt"
 
@@ -133,8 +155,7 @@ table_origin "$main"
 park_pointer
 settled_table_shot "$W/before.ppm" || fail "the table does not settle"
 xdotool key F2
-table_changed() { table_shot "$W/now.ppm"; [ "$(pixels_differing "$W/before.ppm" "$W/now.ppm")" != 0 ]; }
-wait_for 3 table_changed || fail "F2 dealt nothing without a data directory"
+wait_for 3 table_differs "$W/before.ppm" || fail "F2 dealt nothing without a data directory"
 TITLE='^Раво v2\.0$' quit_with_yes
 [ -z "$(files_under "$W/terminal")" ] || fail "$W/terminal holds: $(files_under "$W/terminal")"
 [ "$(cat "$W/blocker")" = blocker ] || fail "the file in the way was changed"
