@@ -4,6 +4,8 @@
   atspi_table.py play X Y             press a card and the centre cell
   atspi_table.py refuse               press an ace with nothing selected
   atspi_table.py hear DEAL            the events the ring's keys send
+  atspi_table.py win NAMES            press the targets named, one a line, and
+                                      OK in the victory window that follows
 
 DEAL is save1.txt's first line; X Y is the table's corner on the screen.
 Prints what it saw; exits 1 on the first difference.
@@ -197,6 +199,73 @@ def hear(deal):
         fail(f"the wrong step was told as {described}")
 
 
+def app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        a = desktop.getChildAtIndex(i)
+        if a is not None and a.name == "ravo":
+            return a
+    fail("no application ravo")
+
+
+def window_named(title):
+    a = app()
+    for i in range(a.childCount):
+        w = a.getChildAtIndex(i)
+        if w is not None and w.name == title and w.getState().contains(pyatspi.STATE_SHOWING):
+            return w
+    return None
+
+
+def find_role(root, role, depth=0):
+    if root.getRoleName() == role:
+        return root
+    if depth > 6:
+        return None
+    for i in range(root.childCount):
+        c = root.getChildAtIndex(i)
+        found = c is not None and find_role(c, role, depth + 1)
+        if found:
+            return found
+    return None
+
+
+def win(names_file):
+    """A whole game as a blind player plays it: every click a press on the
+    child of that name, every press answered in words before the next."""
+    tbl = table()
+    said = tbl.description
+    with open(names_file, encoding="utf-8") as f:
+        names = [line.rstrip("\n") for line in f]
+    for n, name in enumerate(names):
+        target = next((c for c in children(tbl) if c.name == name), None)
+        if target is None:
+            fail(f"press {n + 1}: no child is named {name!r}")
+        if window_named(VICTORY) is not None:
+            fail(f"the victory window is up before press {n + 1}")
+        press(target)
+        said = wait_description(tbl, said)
+    print(f"{len(names)} presses; the last said {said!r}")
+    end = time.time() + 10
+    while window_named(VICTORY) is None:
+        if time.time() > end:
+            fail("no victory window after the last press")
+        time.sleep(0.05)
+    button = find_role(window_named(VICTORY), "push button")
+    if button is None:
+        fail("the victory window has no button")
+    print(f"victory window; pressing {button.name!r}")
+    press(button)
+    end = time.time() + 10
+    while window_named(VICTORY) is not None:
+        if time.time() > end:
+            fail("the victory window stayed after its button was pressed")
+        time.sleep(0.05)
+
+
+VICTORY = "Раво v2.0 - О программе"
+
+
 if __name__ == "__main__":
     mode = sys.argv[1]
     if mode == "names":
@@ -207,3 +276,5 @@ if __name__ == "__main__":
         refuse()
     elif mode == "hear":
         hear(sys.argv[2])
+    elif mode == "win":
+        win(sys.argv[2])

@@ -2,27 +2,14 @@
 # The table as a screen reader sees it over the accessibility bus: after
 # F2 its children read as the deal in save1.txt, in both languages, and
 # pressing a card and the centre cell through their actions plays the move.
-# A private session bus, and a runtime directory of its own for the
-# accessibility bus it starts: otherwise that bus's socket lands in the
-# home directory, shared with every other run.
-if [ -z "${RAVO_IN_DBUS:-}" ]; then
-  runtime=$(mktemp -d)
-  status=0
-  XDG_RUNTIME_DIR=$runtime RAVO_IN_DBUS=1 dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2) ||
-    status=$?
-  rm -rf "$runtime"
-  exit $status
-fi
 source "$(dirname "$0")/lib.sh" || exit 1
+in_private_bus "$0" "$@"
 RAVO=$1
 HERE=$(dirname "$0")
 ask() { /usr/bin/python3 "$HERE/atspi_table.py" "$@"; }
 
 start_display
-# The bus a reader listens on, up before the program asks for it.
-gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress >/dev/null ||
-  fail "no accessibility bus"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 open_main
 main=$MAIN
 

@@ -23,9 +23,9 @@ for attempt in $(seq 1 10); do
   [ "$deal" != "${last_deal:-}" ] || { sleep 0.05; continue; }
   last_deal=$deal
   status=0
-  "$ROUTE" "$E2E_WORK/save1.txt" 20 >"$E2E_WORK/keys.txt" || status=$?
+  "$ROUTE" keys "$E2E_WORK/save1.txt" 20 >"$E2E_WORK/keys.txt" || status=$?
   [ $status -eq 0 ] && break
-  [ $status -eq 1 ] || [ $status -eq 3 ] || fail "ravo_keyboard_route failed with status $status"
+  [ $status -eq 1 ] || [ $status -eq 3 ] || fail "ravo_play_route failed with status $status"
 done
 [ $status -eq 0 ] || fail "no deal the solver wins in 10 deals"
 echo "deal:$deal"

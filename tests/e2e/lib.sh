@@ -256,3 +256,27 @@ quit_with_yes() {
   xdotool key Return
   wait_exit "$RAVO_PID" 10 || fail "the program did not end after Yes"
 }
+
+# For a script that asks the program over the accessibility bus: run it
+# again ("$@" is the script and its arguments) inside a private session
+# bus, with a runtime directory of its own for the accessibility bus that
+# bus starts (else that bus's socket lands in the home directory, shared
+# with every other run), and exit with its status. Then, in the script,
+# start_accessibility_bus after start_display.
+in_private_bus() {
+  [ -n "${RAVO_IN_DBUS:-}" ] && return 0
+  local runtime status=0
+  runtime=$(mktemp -d)
+  XDG_RUNTIME_DIR=$runtime RAVO_IN_DBUS=1 dbus-run-session -- bash "$@" 2> >(grep -v 'Failed to set fd limit' >&2) ||
+    status=$?
+  rm -rf "$runtime"
+  exit $status
+}
+
+# The bus a reader listens on, up before the program asks for it; the
+# program is told to speak on it.
+start_accessibility_bus() {
+  gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress >/dev/null ||
+    fail "no accessibility bus"
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}

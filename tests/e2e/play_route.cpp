@@ -1,11 +1,15 @@
-// Turns the solver's answer for a deal into the keys that play it: for each
-// move, the arrows that take the ring to the card, Space, the arrows to its
-// destination, Space. The ring is followed through every move as the window
-// follows it. One line of xdotool key names per move.
+// Turns the solver's answer for a deal into what a player without a mouse
+// does to play it.
 //
-//   ravo_keyboard_route SAVE1.TXT SECONDS
-// Exit 0 with the keys when the solver wins the deal, 1 when it cannot be
-// won, 3 when the time ran out first, 2 when the deal cannot be read.
+//   ravo_play_route keys SAVE1.TXT SECONDS
+//     for each move, the arrows that take the ring to the card, Space, the
+//     arrows to its destination, Space; the ring followed through every move
+//     as the window follows it. One line of xdotool key names per move.
+//   ravo_play_route names SAVE1.TXT SECONDS
+//     the names a screen reader finds for each click's target, one a line,
+//     in Russian.
+// Exit 0 when the solver wins the deal, 1 when it cannot be won, 3 when
+// the time ran out first, 2 when the deal cannot be read.
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -15,6 +19,7 @@
 #include "solver/search.h"
 #include "table/deal.h"
 #include "table/deal_text.h"
+#include "ui/access_words.h"
 
 using namespace ravo;
 
@@ -35,11 +40,12 @@ const char* keyName(FocusMove move)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: ravo_keyboard_route SAVE1.TXT SECONDS\n";
+    const std::string mode = argc == 4 ? argv[1] : "";
+    if (mode != "keys" && mode != "names") {
+        std::cerr << "usage: ravo_play_route keys|names SAVE1.TXT SECONDS\n";
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
+    std::ifstream in(argv[2], std::ios::binary);
     std::string line;
     std::getline(in, line);
     const ParsedDeal deal = parseDealText(line);
@@ -48,7 +54,7 @@ int main(int argc, char** argv)
         return 2;
     }
     solver::Limits limits;
-    limits.maxSeconds = std::stod(argv[2]);
+    limits.maxSeconds = std::stod(argv[3]);
     const solver::SolveResult result = solver::solve(solver::positionOfDeck(deal.deck), limits);
     if (result.verdict == solver::Verdict::Lost) return 1;
     if (result.verdict == solver::Verdict::Undecided) return 3;
@@ -67,13 +73,14 @@ int main(int argc, char** argv)
                 std::cerr << "the solver's click reaches nothing the ring can mark\n";
                 return 2;
             }
+            if (mode == "names") std::cout << targetWords(table, *target, Language::Russian) << "\n";
             for (FocusMove step : focusRoute(rows, ring, aim)) keys.append(keys.empty() ? "" : " ").append(keyName(step));
             keys.append(keys.empty() ? "" : " ").append("space");
             const int left = target->left, top = target->top;
             onTableClick(table, aim);
             ring = focusKept(focusRows(table), aim, left, top);
         }
-        std::cout << keys << "\n";
+        if (mode == "keys") std::cout << keys << "\n";
     }
     return 0;
 }
