@@ -1,6 +1,7 @@
 #include "ui/table_view.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -250,6 +251,8 @@ void TableView::announce(const QString& words)
 
 void TableView::press(const Hit& hit)
 {
+    // A reader can press while a box waits for its answer; a click could not.
+    if (QApplication::activeModalWidget()) return;
     focus_.moveTo(hit);
     click(hit);
 }

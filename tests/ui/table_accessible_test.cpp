@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QAction>
+#include <QDialog>
 #include <QTest>
 #include <vector>
 
@@ -173,6 +174,21 @@ private slots:
         child(card(2, 2))->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
         QTRY_COMPARE(view()->focus().hit(), card(2, 2));
         QCOMPARE(h->window->model().selState, kNothingSelected);
+    }
+
+    void aPressDoesNothingWhileABoxIsOpen()
+    {
+        h->deal();
+        QDialog box(h->window.get());
+        box.setModal(true);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        press(card(1, 2));
+        QTest::qWait(50);
+        QCOMPARE(h->window->model().selState, kNothingSelected);
+        box.close();
+        press(card(1, 2));
+        QTRY_COMPARE(h->window->model().selState, kCardSelected);
     }
 
     void aMovedCardLeavesTheChildrenAndAnOpenedCellJoinsThem()
