@@ -1,9 +1,11 @@
 // The floor the game is measured against: the least a Qt Widgets program
 // built from the same packages does to show what the game shows at start. A
 // 400 x 300 window centred on the screen; any key opens, in its place, a main
-// window with a menu bar over a 707 x 526 area.
+// window with a menu bar over a 707 x 526 area, where a click toggles a
+// card-sized frame around the point clicked, repainting only that.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
@@ -24,7 +26,23 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), kGreen); }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), kGreen);
+        if (framed_.isNull()) return;
+        painter.setPen(QPen(QColor(255, 215, 0), 2));
+        painter.drawRect(QRectF(framed_).adjusted(1, 1, -1, -1));
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const QRect around(event->position().toPoint() - QPoint(25, 37), QSize(50, 75));
+        update(framed_.isNull() ? around : framed_);
+        framed_ = framed_.isNull() ? around : QRect();
+    }
+
+private:
+    QRect framed_;
 };
 
 class First : public Area {

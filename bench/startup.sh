@@ -5,8 +5,9 @@
 #   bench/startup.sh [BUILD_DIR [RUNS]]      (defaults: build/release, 10)
 #
 # For each program: launch -> first window drawn, its peak memory, key ->
-# main window drawn, its peak memory; for the game also click -> first
-# changed pixel and processor time per click (select and deselect a card).
+# main window drawn, its peak memory, click -> first changed pixel and
+# processor time per click (the game selects and deselects a card, the floor
+# toggles a frame of a card's size).
 # Prints every run, then the medians and the game's ratios to the floor.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -35,7 +36,7 @@ for run in $(seq 1 "$runs"); do
     if [ $who = game ]; then
       line=$(cd "$dir" && "$probe" --table 707x526 --deal-key F2 --clicks 50 "${clicks[@]}" -- "$game")
     else
-      line=$(cd "$dir" && "$probe" -- "$floor")
+      line=$(cd "$dir" && "$probe" --table 707x526 --deal-key F2 --clicks 50 "${clicks[@]}" -- "$floor")
     fi
     echo "$who run $run: $line"
     echo "$who $line" >>"$results"
@@ -62,7 +63,11 @@ END {
     g = median(names[i], "game"); f = median(names[i], "floor")
     printf "%-36s %9.1f %9.1f  %5.2fx  %s\n", labels[i], g, f, (f > 0 ? g / f : 0), (targets[i] == "-" ? "" : "<= " targets[i] "x")
   }
-  printf "%-36s %9.3f                     <= 2 ms\n", "click -> first changed pixel (ms)", median("click_to_pixel_median_ms", "game")
-  printf "%-36s %9.3f\n", "  worst click of a run (median, ms)", median("click_to_pixel_worst_ms", "game")
-  printf "%-36s %9.3f                     <= 0.3 ms\n", "CPU per click (ms)", median("cpu_per_click_ms", "game")
+  split("click_to_pixel_median_ms click_to_pixel_worst_ms cpu_per_click_ms", names, " ")
+  split("<= 2 ms||<= 0.3 ms", targets, "|")
+  split("click -> first changed pixel (ms)|  worst click of a run (ms)|CPU per click (ms)", labels, "|")
+  for (i = 1; i <= 3; i++) {
+    g = median(names[i], "game"); f = median(names[i], "floor")
+    printf "%-36s %9.3f %9.3f  %5.2fx  %s\n", labels[i], g, f, (f > 0 ? g / f : 0), targets[i]
+  }
 }' "$results"

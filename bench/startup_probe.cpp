@@ -54,7 +54,10 @@ unsigned long pixelAt(Point p)
 
 // Polls the points until none has changed for `still` ms (or `limit` ms have
 // passed); returns the time of the last change after `from`, or -1 if none.
-double lastChange(const std::vector<Point>& points, Clock::time_point from, double still, double limit)
+// Unless `mustChange`, points that stay as they are from the start count as
+// settled.
+double lastChange(const std::vector<Point>& points, Clock::time_point from, double still, double limit,
+                  bool mustChange = true)
 {
     std::vector<unsigned long> seen;
     for (Point p : points) seen.push_back(pixelAt(p));
@@ -68,7 +71,8 @@ double lastChange(const std::vector<Point>& points, Clock::time_point from, doub
                 last = now;
             }
         }
-        if ((last >= 0 && now - last > still) || now > limit) return last;
+        const bool settled = last >= 0 ? now - last > still : !mustChange && now > still;
+        if (settled || now > limit) return last;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 }
@@ -231,7 +235,7 @@ int main(int argc, char** argv)
     int width = 0, height = 0;
     if (clicks > 0 && dealKey != NoSymbol && activeWindow(origin, width, height)) {
         key(dealKey);
-        lastChange(secondPoints, Clock::now(), 300, 5000);
+        lastChange(secondPoints, Clock::now(), 300, 5000, false);
         // The table fills the client area below the menu bar.
         const Point table{origin.x + (width - tableWidth), origin.y + (height - tableHeight)};
         std::vector<double> latencies;
@@ -248,7 +252,7 @@ int main(int argc, char** argv)
                 release();
                 if (changed < 0) break;  // a card that cannot be selected: try the next
                 latencies.push_back(changed);
-                lastChange(edges, Clock::now(), 30, 1000);
+                lastChange(edges, Clock::now(), 30, 1000, false);
             }
             if (!latencies.empty()) {
                 cpu = (cpuNanoseconds(pid) - before) / 1e6 / static_cast<double>(latencies.size());
