@@ -67,6 +67,11 @@ for dir in "$home/.local" "$home/.local/share" "$data"; do
 done
 splash_to_main '^Раво v2\.0$'
 wait_active "$main" || fail "the main window has no focus"
+# The desktop ties the window to its menu entry, and shows the game's icon on it.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$RAVO_APP_ID.desktop")
+[ -n "$wm_class" ] && xprop -id "$main" WM_CLASS | grep -qF "\"$wm_class\"" ||
+  fail "the window's $(xprop -id "$main" WM_CLASS) does not match StartupWMClass=$wm_class"
+xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "the main window shows no 48 px icon"
 table_origin "$main"
 park_pointer
 settled_table_shot "$W/design.ppm" || fail "the table does not settle"
