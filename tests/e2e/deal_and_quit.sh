@@ -3,14 +3,30 @@
 # with a real click, quit with Alt+F4 and Yes; then what is left on disk.
 source "$(dirname "$0")/lib.sh" || exit 1
 RAVO=$1
+TITLE='^Раво v2\.0$'
+
+table_differs() {
+  table_shot "$E2E_WORK/now.ppm"
+  local differing
+  differing=$(pixels_differing "$1" "$E2E_WORK/now.ppm")
+  seen "$differing pixels differ from $1"
+  [ "$differing" != 0 ]
+}
+pixel_is() {
+  shot "$E2E_WORK/screen.png"
+  local now
+  now=$(pixel "$E2E_WORK/screen.png" "$1" "$2")
+  seen "pixel $1,$2 is $now"
+  [ "$now" = "$3" ]
+}
 
 start_display
 start_ravo
 main=$(pass_splash_to_main)
-sleep 0.3
+wait_active "$main" || fail "the main window has no focus"
 table_origin "$main"
 park_pointer
-table_shot "$E2E_WORK/design.ppm"
+settled_table_shot "$E2E_WORK/design.ppm" || fail "the table does not settle"
 
 xdotool key F2
 line=$(wait_file_line "$E2E_WORK/save1.txt") || fail "F2 wrote no save1.txt"
@@ -20,10 +36,9 @@ line=$(wait_file_line "$E2E_WORK/save1.txt") || fail "F2 wrote no save1.txt"
 [ "$(tr -cd , <<<"$line" | wc -c)" -eq 47 ] || fail "deal text has no 47 commas"
 echo "deal: $line"
 
-sleep 0.2
+wait_for 5 table_differs "$E2E_WORK/design.ppm" || fail "the table looks as before the deal"
+settled_table_shot "$E2E_WORK/dealt.ppm" || fail "the dealt table does not settle"
 shot "$E2E_WORK/dealt.png"
-table_shot "$E2E_WORK/dealt.ppm"
-[ "$(pixels_differing "$E2E_WORK/design.ppm" "$E2E_WORK/dealt.ppm")" -gt 0 ] || fail "the table looks as before the deal"
 # Every slot shows a card now: no table green in the middle of slot 1 or 48.
 for n in 1 48; do
   px=$(pixel "$E2E_WORK/dealt.png" $((TABLE_X + $(slot_left $n) / 15 + 25)) $((TABLE_Y + $(slot_top $n) / 15 + 37)))
@@ -37,15 +52,13 @@ px=$(pixel "$E2E_WORK/dealt.png" $((TABLE_X + 700)) $((TABLE_Y + 520)))
 frame_x=$((TABLE_X + 120 / 15 + 1))
 frame_y=$((TABLE_Y + 120 / 15 + 37))
 before=$(pixel "$E2E_WORK/dealt.png" $frame_x $frame_y)
+[ "$before" != "255,215,0" ] || fail "slot 1 is framed before any click"
 click_twips 120 120
-sleep 0.2
-shot "$E2E_WORK/selected.png"
-after=$(pixel "$E2E_WORK/selected.png" $frame_x $frame_y)
-[ "$after" = "255,215,0" ] || fail "no selection frame on the clicked card (was $before, now $after)"
+wait_for 3 pixel_is $frame_x $frame_y "255,215,0" || fail "no selection frame on the clicked card (was $before)"
 
 xdotool key alt+F4
-wait_new_window '^Раво v2\.0$' 5 "$main" >/dev/null || fail "Alt+F4 asked no quit question"
-sleep 0.3
+box=$(wait_new_window "$TITLE" 5 "$main") || fail "Alt+F4 asked no quit question"
+wait_active "$box" || fail "the quit question has no focus"
 xdotool key Return
 wait_exit "$RAVO_PID" 10 || fail "the program did not end after Yes"
 

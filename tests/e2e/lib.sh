@@ -12,7 +12,34 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; [ -n "${E2E_WORK:-}" ] && shot "$E2E_WORK/failure.png" && echo "screenshot: $E2E_WORK/failure.png" >&2 && E2E_KEEP=1; exit 1; }
+# Ends the test with what the screen showed: the last thing a wait saw, the
+# focused window, every visible window, and a screenshot.
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${E2E_WORK:-}" ]; then
+    [ -s "$E2E_WORK/seen" ] && echo "last seen: $(cat "$E2E_WORK/seen")" >&2
+    if [ -n "${DISPLAY:-}" ]; then
+      echo "focused: $(describe_window "$(xdotool getactivewindow 2>/dev/null)")" >&2
+      local id
+      for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null || true); do
+        echo "visible: $(describe_window "$id")" >&2
+      done
+      shot "$E2E_WORK/failure.png" && echo "screenshot: $E2E_WORK/failure.png" >&2
+    fi
+    E2E_KEEP=1
+  fi
+  exit 1
+}
+
+describe_window() {
+  [ -n "$1" ] || { echo "none"; return 0; }
+  local w
+  w=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null | sed -n 's/^WIDTH=//p')
+  echo "$1 '$(xdotool getwindowname "$1" 2>/dev/null)' ${w:-?} wide"
+}
+
+# Notes what a wait looked at last, for fail() to report if it times out.
+seen() { [ -n "${E2E_WORK:-}" ] && printf '%s\n' "$*" >"$E2E_WORK/seen"; return 0; }
 
 # A fresh directory to run the program in, and an X display of its own.
 start_display() {
@@ -69,9 +96,22 @@ no_window() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 wait_exit() { wait_for "${2:-10}" has_ended "$1"; }
 has_ended() { ! kill -0 "$1" 2>/dev/null; }
 
-# Until file $1 holds a first line; prints it without CR.
+# Until file $1 holds a whole first line; prints it without CR.
 wait_file_line() { wait_for "${2:-10}" first_line "$1"; }
-first_line() { [ -s "$1" ] && head -n 1 "$1" | tr -d '\r'; }
+first_line() {
+  seen "$1: $(head -c 200 "$1" 2>&1 | od -c | head -3)"
+  local line
+  line=$(head -n 1 "$1" 2>/dev/null | od -An -c | tr -d ' \n') || return 1
+  [[ $line == *'\n' ]] || return 1  # still being written
+  head -n 1 "$1" | tr -d '\r\n'
+}
+
+# Until file $1 holds a first line other than $2; prints it without CR.
+wait_new_file_line() { wait_for "${3:-10}" other_first_line "$1" "$2"; }
+other_first_line() {
+  local line
+  line=$(first_line "$1") && [ "$line" != "$2" ] && echo "$line"
+}
 
 shot() { import -window root "$1" 2>/dev/null; }
 
@@ -86,10 +126,11 @@ table_origin() {
 }
 
 # Clicks the centre of a card-sized place whose Left and Top are in twips.
+# The X server hands the clicks to the program in order; callers wait for
+# what a click must show.
 click_twips() {
   local left=$1 top=$2
-  xdotool mousemove $((TABLE_X + left / 15 + 25)) $((TABLE_Y + top / 15 + 37)) click 1
-  sleep 0.05
+  xdotool mousemove --sync $((TABLE_X + left / 15 + 25)) $((TABLE_Y + top / 15 + 37)) click 1
 }
 
 # Colour of one screen pixel as "r,g,b" (0..255).
@@ -111,15 +152,39 @@ slot_top() {
 # Waits for a visible window with a title matching $1 and width $2; prints its id.
 wait_sized_window() { wait_for "${3:-10}" find_sized_window "$1" "$2"; }
 
-# From the start of the program to its main window: the splash (400 wide)
-# is passed with a key press. Prints the main window's id.
+# The splash is a 400-wide window with the program's title; the main
+# window is 707 wide.
+SPLASH_TITLE='^(Раво|Ravo) v2\.0$'
+wait_splash() { wait_sized_window "$SPLASH_TITLE" 400 "${1:-10}"; }
+find_main_window() { find_sized_window "$SPLASH_TITLE" 707; }
+
+# Presses a key on splash $1 and waits until the command "$2..." holds (the
+# main window, or the warning, has shown). A key that came before the splash
+# could take it is pressed again while the splash is still up; nothing else
+# would pass it but its ten-second timer.
+pass_splash() {
+  local splash=$1 try
+  shift
+  for try in 1 2 3; do
+    wait_for 5 takes_focus "$splash" || fail "the splash never had the focus"
+    xdotool key space
+    wait_for 3 "$@" && return 0
+    is_viewable "$splash" || break
+  done
+  wait_for 5 "$@"
+}
+# The window manager may leave a splash unfocused: ask for it.
+takes_focus() {
+  is_active "$1" && return 0
+  xdotool windowactivate "$1" 2>/dev/null || true
+  return 1
+}
+
+# From the start of the program to its main window. Prints its id.
 pass_splash_to_main() {
   local splash
-  splash=$(wait_sized_window '^(Раво|Ravo) v2\.0$' 400 10) || fail "no splash window"
-  sleep 0.2
-  xdotool windowactivate --sync "$splash" 2>/dev/null || true
-  xdotool key space
-  wait_sized_window '^(Раво|Ravo) v2\.0$' 707 10 || fail "no main window after the splash"
+  splash=$(wait_splash) || fail "no splash window"
+  pass_splash "$splash" find_main_window || fail "no main window after the splash"
 }
 
 # Ends the program, openbox and Xvfb and removes the work directory, so that
@@ -130,19 +195,33 @@ stop_display() {
   E2E_WORK=
 }
 
-# Polls the command "$2..." every 10 ms until it succeeds, for up to $1 seconds.
+# Polls the command "$2..." every 10 ms until it succeeds, for up to $1
+# seconds (by the clock, however slow each try is).
 wait_for() {
-  local timeout=$1 i
+  local deadline=$(($(date +%s%N) + ${1%.*} * 1000000000))
   shift
-  for i in $(seq 1 $((timeout * 100))); do
+  [ -n "${E2E_WORK:-}" ] && rm -f "$E2E_WORK/seen"
+  while :; do
     "$@" && return 0
+    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
     sleep 0.01
   done
-  return 1
+}
+
+# True when the command "$2..." holds at every look for $1 seconds: the
+# proof that something does not happen.
+holds_for() {
+  local deadline=$(($(date +%s%N) + $(awk "BEGIN { printf \"%d\", $1 * 1000000000 }")))
+  shift
+  while [ "$(date +%s%N)" -lt "$deadline" ]; do
+    "$@" || return 1
+    sleep 0.01
+  done
+  "$@"
 }
 
 # True when file $1 holds exactly the bytes of the printf format $2.
-file_is() { [ -e "$1" ] && cmp -s "$1" <(printf "$2"); }
+file_is() { seen "$1: $(od -c "$1" 2>&1 | head -3)"; [ -e "$1" ] && cmp -s "$1" <(printf "$2"); }
 
 window_title() { xdotool getwindowname "$1"; }
 
@@ -180,13 +259,12 @@ window_origin() {
 # Clicks the middle of a control placed at Left $1, Top $2, Width $3,
 # Height $4 twips in the window found by window_origin.
 click_control() {
-  xdotool mousemove $((WIN_X + ($1 + $3 / 2) / 15)) $((WIN_Y + ($2 + $4 / 2) / 15)) click 1
-  sleep 0.05
+  xdotool mousemove --sync $((WIN_X + ($1 + $3 / 2) / 15)) $((WIN_Y + ($2 + $4 / 2) / 15)) click 1
 }
 
 # The pointer goes to the screen's corner, off every window, so that no
 # hover effect differs between two screenshots.
-park_pointer() { xdotool mousemove 0 0; sleep 0.05; }
+park_pointer() { xdotool mousemove --sync 0 0; }
 
 # How many pixels differ between two pictures of one size.
 pixels_differing() {
@@ -207,7 +285,12 @@ ms_since() { echo $((($(date +%s%N) - $1) / 1000000)); }
 # Waits (up to $2 seconds) until window $1 has the focus, so that the next
 # key goes to it.
 wait_active() { wait_for "${2:-5}" is_active "$1"; }
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+is_active() {
+  local now
+  now=$(xdotool getactivewindow 2>/dev/null) || true
+  seen "focused window ${now:-none}, waiting for $1"
+  [ "$now" = "$1" ]
+}
 
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
@@ -225,17 +308,39 @@ find_sized_window() {
 # The table as the player sees it now, into picture $1 (.ppm is quickest).
 table_shot() { import -window root -crop "707x526+$TABLE_X+$TABLE_Y" +repage "$1" 2>/dev/null; }
 
-# The table into $1 once painting has settled: two shots 0.1 s apart agree.
+# The table into $1 once painting has settled: two shots in a row agree.
 settled_table_shot() {
-  local i
   table_shot "$1"
-  for i in $(seq 1 30); do
-    sleep 0.1
-    table_shot "$E2E_WORK/again.ppm"
-    [ "$(pixels_differing "$1" "$E2E_WORK/again.ppm")" = 0 ] && return 0
-    mv "$E2E_WORK/again.ppm" "$1"
-  done
-  return 1
+  wait_for 5 shot_again_agrees "$1"
+}
+shot_again_agrees() {
+  table_shot "$E2E_WORK/again.ppm"
+  local differing
+  differing=$(pixels_differing "$1" "$E2E_WORK/again.ppm")
+  seen "the table still changed in $differing pixels from one shot to the next"
+  mv "$E2E_WORK/again.ppm" "$1"
+  [ "$differing" = 0 ]
+}
+
+# Puts text $1 into the focused text field through the clipboard (xdotool
+# type drops and merges Cyrillic letters), then copies the field back out
+# and fails unless it holds exactly $1. The copy is read only once the
+# program has taken the clipboard from xclip, so it is the field's text.
+paste_text() {
+  local owner
+  printf '%s' "$1" | xclip -quiet -selection clipboard >>"$E2E_WORK/xclip.log" 2>&1 &
+  owner=$!
+  E2E_PIDS+=("$owner")
+  wait_for 5 clipboard_is "$1" || fail "xclip does not offer the text"
+  xdotool key ctrl+v ctrl+a ctrl+c
+  wait_exit "$owner" 5 || fail "the program did not copy the field to the clipboard"
+  wait_for 5 clipboard_is "$1" || fail "the text field does not hold '$1'"
+}
+clipboard_is() {
+  local now
+  now=$(xclip -o -selection clipboard 2>&1) || true
+  seen "clipboard: '$now'"
+  [ "$now" = "$1" ]
 }
 
 # Starts the program and passes its splash; the main window's id in MAIN,

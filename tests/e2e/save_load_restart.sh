@@ -7,13 +7,26 @@ RAVO=$1
 NAME="Утренний расклад"
 TITLE='^Раво v2\.0$'
 
-table_matches() { table_shot "$W/now.ppm"; [ "$(pixels_differing "$1" "$W/now.ppm")" = 0 ]; }
-table_differs() { table_shot "$W/now.ppm"; [ "$(pixels_differing "$1" "$W/now.ppm")" != 0 ]; }
+differing_from() {
+  table_shot "$W/now.ppm"
+  DIFFERING=$(pixels_differing "$1" "$W/now.ppm")
+  seen "$DIFFERING pixels differ from $1"
+}
+table_matches() { differing_from "$1"; [ "$DIFFERING" = 0 ]; }
+table_differs() { differing_from "$1"; [ "$DIFFERING" != 0 ]; }
 slot1_framed() {
   shot "$W/screen.png"
-  [ "$(pixel "$W/screen.png" $((TABLE_X + 120 / 15 + 1)) $((TABLE_Y + 120 / 15 + 37)))" = "255,215,0" ]
+  local now
+  now=$(pixel "$W/screen.png" $((TABLE_X + 120 / 15 + 1)) $((TABLE_Y + 120 / 15 + 37)))
+  seen "slot 1's corner is $now"
+  [ "$now" = "255,215,0" ]
 }
-only_main_left() { [ "$(visible_count "$TITLE")" -eq 1 ]; }
+only_main_left() {
+  local count
+  count=$(visible_count "$TITLE")
+  seen "$count windows titled $TITLE"
+  [ "$count" -eq 1 ]
+}
 # Asks the quit question with Alt+F4 and answers Yes.
 quit_with_yes() {
   xdotool key alt+F4
@@ -41,8 +54,7 @@ settled_table_shot "$W/dealt.ppm" || fail "the dealt table does not settle"
 xdotool key F3
 input=$(wait_new_window "$TITLE" 5 "$main") || fail "F3 showed no input box"
 wait_active "$input" || fail "the input box has no focus"
-# Without a delay xdotool drops Cyrillic letters now and then.
-xdotool type --delay 100 "$NAME"
+paste_text "$NAME"
 xdotool key Return
 saved=$(wait_new_window "$TITLE" 5 "$main" "$input") || fail "no box after the name was given"
 wait_active "$saved" || fail "the save box has no focus"
@@ -71,8 +83,13 @@ wait_active "$dialog" || fail "the load dialog has no focus"
 window_origin "$dialog"
 # The inside of Text1 (Left 240, Top 120, 5775 x 375 twips), off its frame.
 text1="377x17+$((WIN_X + 20))+$((WIN_Y + 12))"
-name_shown() { shot "$W/form5.png"; [ "$(dark_pixels "$W/form5.png" "$text1")" -gt 0 ]; }
-name_empty() { shot "$W/form5.png"; [ "$(dark_pixels "$W/form5.png" "$text1")" -eq 0 ]; }
+name_pixels() {
+  shot "$W/form5.png"
+  DARK=$(dark_pixels "$W/form5.png" "$text1")
+  seen "$DARK dark pixels in the name field"
+}
+name_shown() { name_pixels; [ "$DARK" -gt 0 ]; }
+name_empty() { name_pixels; [ "$DARK" -eq 0 ]; }
 wait_for 3 name_empty || fail "the name field is not empty when the dialog opens"
 click_control 240 720 1815 495  # Next
 wait_for 3 name_shown || fail "Next showed no name"
@@ -81,15 +98,12 @@ wait_gone '^Раво v2\.0 - Загрузить расклад$' 5 || fail "Load
 wait_active "$main" || fail "the focus did not come back after loading"
 park_pointer
 # The table is drawn the same way in both runs: not one pixel may differ.
-wait_for 3 table_matches "$W/dealt.ppm" ||
-  fail "the loaded table differs from the dealt one in $(pixels_differing "$W/dealt.ppm" "$W/now.ppm") pixels"
+wait_for 3 table_matches "$W/dealt.ppm" || fail "the loaded table differs from the dealt one"
 
 # A loaded deal is in play: a card can be selected without a New game.
 click_twips 120 120
 wait_for 3 slot1_framed || fail "the card on slot 1 is not framed after loading"
-# The frame is painted before any message would open.
-sleep 0.3
-only_main_left || fail "a message box answered the click on a loaded deal"
+holds_for 0.5 only_main_left || fail "a message box answered the click on a loaded deal"
 quit_with_yes
 
 cmp -s "$W/expected_save.txt" "$W/save.txt" || fail "save.txt changed after the save"

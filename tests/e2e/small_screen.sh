@@ -6,11 +6,11 @@ source "$(dirname "$0")/lib.sh" || exit 1
 RAVO=$1
 
 no_main_window() {
-  ! find_sized_window '^(Раво|Ravo) v2\.0$' 707 >/dev/null || fail "$size: a main window opened"
+  ! find_main_window >/dev/null || fail "$size: a main window opened"
 }
 # Waits for the warning, making sure no main window shows meanwhile.
 warning_shown() { no_main_window; [ -n "$(xdotool search --onlyvisible --name '^Ravo v1\.0$' 2>/dev/null)" ]; }
-ended() { no_main_window; ! kill -0 "$RAVO_PID" 2>/dev/null; }
+ended() { no_main_window; seen "the program still runs"; ! kill -0 "$RAVO_PID" 2>/dev/null; }
 
 # screen size, what the key on the splash leads to
 cases=(
@@ -35,11 +35,8 @@ for case in "${cases[@]}"; do
     xdotool key Return
     wait_exit "$RAVO_PID" 10 || fail "$size: the program did not end after Yes"
   else
-    splash=$(wait_sized_window '^(Раво|Ravo) v2\.0$' 400 10) || fail "$size: no splash window"
-    sleep 0.2
-    xdotool windowactivate --sync "$splash" 2>/dev/null || true
-    xdotool key space
-    wait_for 5 warning_shown || fail "$size: no box titled Ravo v1.0 after a key on the splash"
+    splash=$(wait_splash) || fail "$size: no splash window"
+    pass_splash "$splash" warning_shown || fail "$size: no box titled Ravo v1.0 after a key on the splash"
     box=$(xdotool search --onlyvisible --name '^Ravo v1\.0$' | tail -n 1)
     wait_active "$box" || fail "$size: the warning has no focus"
     xdotool key Return

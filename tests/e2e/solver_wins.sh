@@ -12,12 +12,10 @@ main=$(pass_splash_to_main) || fail "no main window"
 wait_active "$main" || fail "the main window has no focus"
 table_origin "$main"
 
+deal=
 for attempt in $(seq 1 10); do
   xdotool key F2
-  wait_for 5 test -s "$E2E_WORK/save1.txt" || fail "F2 wrote no save1.txt"
-  deal=$(head -n 1 "$E2E_WORK/save1.txt" | tr -d '\r')
-  [ "$deal" != "${last_deal:-}" ] || { sleep 0.05; continue; }
-  last_deal=$deal
+  deal=$(wait_new_file_line "$E2E_WORK/save1.txt" "$deal" 5) || fail "F2 wrote no new deal to save1.txt"
   status=0
   "$SOLVE" --json --seconds 20 "$E2E_WORK/save1.txt" >"$E2E_WORK/moves.json" || status=$?
   [ $status -eq 0 ] && break
@@ -35,14 +33,12 @@ echo "moves: $(( ${#points[@]} / 2 ))"
 for i in "${!points[@]}"; do
   read -r x y <<<"${points[$i]}"
   visible_count '^Раво v2\.0 - О программе$' | grep -q '^0$' || fail "victory window before the last move (click $i)"
-  xdotool mousemove $((TABLE_X + x)) $((TABLE_Y + y)) click 1
-  sleep 0.02
+  xdotool mousemove --sync $((TABLE_X + x)) $((TABLE_Y + y)) click 1
 done
 
 victory=$(wait_new_window '^Раво v2\.0 - О программе$' 10 "$main") || fail "no victory window after the last move"
-sleep 0.2
-shot "$E2E_WORK/victory.png"
 wait_active "$victory" || fail "the victory window has no focus"
+shot "$E2E_WORK/victory.png"
 xdotool key Return
 wait_gone '^Раво v2\.0 - О программе$' 5 || fail "OK did not close the victory window"
 

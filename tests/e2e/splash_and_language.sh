@@ -13,19 +13,22 @@ start_to_splash() {
   local t0
   t0=$(date +%s%N)
   start_ravo
-  SPLASH=$(wait_sized_window '^(Раво|Ravo) v2\.0$' 400 10) || fail "no 400-wide splash window"
+  SPLASH=$(wait_splash) || fail "no 400-wide splash window"
   echo "start to visible splash: $(ms_since "$t0") ms"
 }
 # Passes the splash with a key; the main window's id goes to MAIN.
 key_to_main() {
-  sleep 0.2
-  xdotool windowactivate --sync "$SPLASH" 2>/dev/null || true
-  xdotool key space
-  MAIN=$(wait_sized_window "$1" 707 5) || fail "no 707-wide main window titled $1 after a key on the splash"
+  MAIN=$(pass_splash "$SPLASH" find_sized_window "$1" 707) ||
+    fail "no 707-wide main window titled $1 after a key on the splash"
   wait_for 5 splash_gone || fail "the splash stayed on screen"
 }
 splash_gone() { ! is_viewable "$SPLASH"; }
-title_is() { [ "$(window_title "$1")" = "$2" ]; }
+title_is() {
+  local now
+  now=$(window_title "$1")
+  seen "window $1 is titled '$now'"
+  [ "$now" = "$2" ]
+}
 
 start_to_splash
 title_is "$SPLASH" "Раво v2.0" || fail "the first splash is titled '$(window_title "$SPLASH")'"
