@@ -14,6 +14,7 @@
 #include "play/table_click.h"
 #include "solver/click_points.h"
 #include "solver/moves.h"
+#include "solver/play_move.h"
 #include "solver/position.h"
 #include "solver/search.h"
 #include "solver/seeded_deal.h"
@@ -77,6 +78,15 @@ bool kingHome(const TableModel& m, int suit)
     return m.left(king) == geo::kAceColumnLeft && m.top(king) == geo::stackedTop(suit);
 }
 
+int cardsHome(const TableModel& m)
+{
+    int home = 0;
+    forEachDealtCard([&](CardId card) {
+        home += m.left(card) == geo::kAceColumnLeft && m.top(card) == geo::stackedTop(card.row) ? 1 : 0;
+    });
+    return home;
+}
+
 bool allKingsHome(const TableModel& m)
 {
     for (int s = 1; s <= kSuitCount; ++s)
@@ -95,7 +105,8 @@ std::string brokenRule(const TableModel& m)
         const auto column = gridColumnOf(m.left(card));
         const auto height = heightOf(m.top(card));
         if (!column || !height) {
-            if (!offTable) why << nameOf(card) << " lies at Left " << m.left(card) << " Top " << m.top(card) << ", no place";
+            if (!offTable)
+                why << nameOf(card) << " lies at Left " << m.left(card) << " Top " << m.top(card) << ", no place";
             offTable = true;
             return;
         }
@@ -115,7 +126,8 @@ std::string brokenRule(const TableModel& m)
             if (here.empty()) continue;
             const std::string where = "Left " + std::to_string(geo::gridLeft(c)) + " height " + std::to_string(h);
             if (h % 2 == 0) {
-                if (here.size() > 1) return nameOf(here[0]) + " and " + nameOf(here[1]) + " share the place at " + where;
+                if (here.size() > 1)
+                    return nameOf(here[0]) + " and " + nameOf(here[1]) + " share the place at " + where;
                 continue;
             }
             const std::vector<CardId>& below = at[static_cast<std::size_t>(c)][static_cast<std::size_t>(h - 1)];
@@ -239,12 +251,7 @@ private:
     {
         const std::string broken = brokenRule(m_);
         if (!broken.empty()) return failed(event + ": " + broken);
-        int home = 0;
-        for (int s = 1; s <= kSuitCount; ++s)
-            forEachDealtCard([&](CardId card) {
-                home += card.row == s && m_.left(card) == geo::kAceColumnLeft && m_.top(card) == geo::stackedTop(s);
-            });
-        tally_.mostCardsHome = std::max(tally_.mostCardsHome, home);
+        tally_.mostCardsHome = std::max(tally_.mostCardsHome, cardsHome(m_));
         return true;
     }
 
@@ -287,7 +294,8 @@ private:
                 return failed(event + ": a move left a card selected or framed");
         }
         if (outcome.won != (outcome.moved && allKingsHome(m_)))
-            return failed(event + (outcome.won ? ": victory reported with a king out" : ": every king is home, no victory"));
+            return failed(event + (outcome.won ? ": victory reported with a king out"
+                                               : ": every king is home, no victory"));
         if (outcome.won) ++tally_.victories;
         if (!outcome.moved && before.cardLeft == m_.cardLeft && before.cardTop == m_.cardTop &&
             !(before.stacking == m_.stacking))
@@ -346,13 +354,15 @@ private:
         // Half the time the move that brings most home, so that games go deep.
         std::size_t chosen = static_cast<std::size_t>(pick(static_cast<int>(moves.size())));
         if (pick(2) == 0) {
-            auto home = [](const solver::Position& p) {
-                int n = 0;
-                for (int i = 0; i < solver::kCards; ++i) n += solver::isFoundationSpot(p.spot[static_cast<std::size_t>(i)]);
-                return n;
-            };
-            for (std::size_t k = 0; k < moves.size(); ++k)
-                if (home(moves[k].after) > home(moves[chosen].after)) chosen = k;
+            int most = -1;
+            for (std::size_t k = 0; k < moves.size(); ++k) {
+                TableModel trial = m_;
+                solver::playMove(trial, moves[k].move);
+                if (cardsHome(trial) > most) {
+                    most = cardsHome(trial);
+                    chosen = k;
+                }
+            }
         }
         return playSolverMove(moves[chosen]);
     }
@@ -432,7 +442,8 @@ private:
         }
         const LoadedDeal loaded = takeLoadedDeal(m_, text);
         if (loaded.result == LoadedDealResult::LaidOut) return failed("a torn line was laid out: '" + text + "'");
-        if (!(visibleOf(before) == visibleOf(m_))) return failed("a load of '" + text + "' that was refused changed the table");
+        if (!(visibleOf(before) == visibleOf(m_)))
+            return failed("a load of '" + text + "' that was refused changed the table");
         return checked("load of '" + text + "'");
     }
 
@@ -470,7 +481,9 @@ TEST_P(RandomPlay, KeepsEveryRuleAfterEveryEvent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, RandomPlay, ::testing::Range(0, kShards),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Shard" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Shard" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace ravo
