@@ -37,8 +37,8 @@
 namespace ravo {
 namespace {
 
-constexpr int kShards = 8;
-constexpr long kDefaultEventsPerShard = 40'000;
+constexpr int kShards = 16;
+constexpr long kDefaultEventsPerShard = 20'000;
 constexpr long kEventsPerGame = 2'000;
 constexpr solver::Limits kPlanLimits{100'000, 0};
 

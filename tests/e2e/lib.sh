@@ -18,6 +18,7 @@ fail() {
   echo "FAIL: $*" >&2
   if [ -n "${E2E_WORK:-}" ]; then
     [ -s "$E2E_WORK/seen" ] && echo "last seen: $(cat "$E2E_WORK/seen")" >&2
+    [ -s "$E2E_WORK/ravo.log" ] && { echo "the program's output:"; tail -n 20 "$E2E_WORK/ravo.log"; } >&2
     if [ -n "${DISPLAY:-}" ]; then
       echo "focused: $(describe_window "$(xdotool getactivewindow 2>/dev/null)")" >&2
       local id
@@ -94,6 +95,16 @@ no_window() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 
 # Until process $1 has ended.
 wait_exit() { wait_for "${2:-10}" has_ended "$1"; }
+
+# Until process $1, started by this shell, has ended with status 0 (a
+# sanitizer's report ends it otherwise).
+wait_exit_ok() {
+  wait_exit "$1" "${2:-10}" || return 1
+  local rc=0
+  wait "$1" || rc=$?
+  seen "exit status $rc"
+  [ "$rc" -eq 0 ]
+}
 has_ended() { ! kill -0 "$1" 2>/dev/null; }
 
 # Until file $1 holds a whole first line; prints it without CR.
