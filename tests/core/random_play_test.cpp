@@ -74,7 +74,7 @@ std::string nameOf(CardId card) { return cardName(card); }
 
 bool kingHome(const TableModel& m, int suit)
 {
-    const CardId king{suit, rank::King};
+    const CardId king = CardId::of(suit, Rank::King);
     return m.left(king) == geo::kAceColumnLeft && m.top(king) == geo::stackedTop(suit);
 }
 
@@ -115,7 +115,7 @@ std::string brokenRule(const TableModel& m)
     if (offTable) return why.str();
 
     for (int s = 1; s <= kSuitCount; ++s) {
-        const CardId ace{s, rank::Ace};
+        const CardId ace = CardId::of(s, Rank::Ace);
         if (m.left(ace) != geo::kAceColumnLeft || m.top(ace) != geo::rowTop(s))
             return nameOf(ace) + " has moved";
     }
@@ -165,10 +165,11 @@ std::string brokenRule(const TableModel& m)
         }
     });
     if (frames > 1) return std::to_string(frames) + " cards are framed";
-    if (frames == 1 && (m.selState != 2 || framedCard != m.selected()))
+    if (frames == 1 && (m.selState != kCardSelected || framedCard != m.selected()))
         return nameOf(framedCard) + " is framed but not selected";
-    if (m.selState != 1 && m.selState != 2) return "selState is " + std::to_string(m.selState);
-    if (m.gameState != 1 && m.gameState != 2) return "gameState is " + std::to_string(m.gameState);
+    if (m.selState != kNothingSelected && m.selState != kCardSelected)
+        return "selState is " + std::to_string(m.selState);
+    if (m.gameState != kNoDealYet && m.gameState != kDealMade) return "gameState is " + std::to_string(m.gameState);
     return {};
 }
 
@@ -285,12 +286,13 @@ private:
             if (outcome.moved || outcome.won) return failed(event + ": refused, yet it moved");
             Visible expected = visibleOf(before);
             // A selection whose frame a new deal took is dropped by the refusal.
-            if (before.selState == 2 && !before.framed[before.selected()] && m_.selState == 1) expected.selState = 1;
+            const bool lost = before.selState == kCardSelected && !before.framed[before.selected()];
+            if (lost && m_.selState == kNothingSelected) expected.selState = kNothingSelected;
             if (!(expected == visibleOf(m_))) return failed(event + ": refused, yet the table changed");
         }
         if (outcome.moved) {
             ++tally_.moves;
-            if (m_.selState != 1 || !(m_.framed == CardGrid<bool>{}))
+            if (m_.selState != kNothingSelected || !(m_.framed == CardGrid<bool>{}))
                 return failed(event + ": a move left a card selected or framed");
         }
         if (outcome.won != (outcome.moved && allKingsHome(m_)))
@@ -326,17 +328,17 @@ private:
     // the table must reach the position the solver worked out.
     bool playSolverMove(const solver::Successor& next)
     {
-        if (m_.selState == 2) {
+        if (m_.selState == kCardSelected) {
             // A click on the selected card lets it go. A selection that lost
             // its frame to a new deal may lie covered now: a click on another
             // card drops it.
             const Hit selected = Hit::onCard(m_.selected());
             if (!clickOn(solver::pointReaching(m_, selected) ? selected : Hit::onCard(next.move.first))) return false;
-            if (m_.selState != 1) return failed("the selection was not let go");
+            if (m_.selState != kNothingSelected) return failed("the selection was not let go");
         }
         const std::string event = "solver move " + nameOf(next.move.first) + " to " + describe(next.move.second);
         if (!clickOn(Hit::onCard(next.move.first))) return false;
-        if (m_.selState != 2) return failed(event + ": the first click selected nothing");
+        if (m_.selState != kCardSelected) return failed(event + ": the first click selected nothing");
         Outcome outcome;
         if (!clickOn(next.move.second, &outcome)) return false;
         if (!outcome.moved) return failed(event + ": the game refused a move the solver lists");
@@ -347,7 +349,7 @@ private:
 
     bool solverMove()
     {
-        if (m_.gameState != 2) return clickOnCard();
+        if (m_.gameState != kDealMade) return clickOnCard();
         std::vector<solver::Successor> moves;
         solver::generateMoves(solver::positionOf(m_), moves);
         if (moves.empty()) return newDeal();
@@ -371,7 +373,7 @@ private:
     // come with the last move and not before.
     bool playToTheEnd()
     {
-        if (m_.gameState != 2) return newDeal();
+        if (m_.gameState != kDealMade) return newDeal();
         const solver::Position from = solver::positionOf(m_);
         const solver::SolveResult line = solver::solve(from, kPlanLimits);
         if (line.verdict != solver::Verdict::Won) return clickOnCard();
@@ -399,7 +401,7 @@ private:
         ++tally_.deals;
         solver::SeededRandom random(chance_());
         rasklad(m_, random);
-        if (m_.gameState != 2) return failed("new deal: the deal is not in play");
+        if (m_.gameState != kDealMade) return failed("new deal: the deal is not in play");
         if (!laidOutAsDealt(m_)) return failed("new deal: a card is not on its slot");
         if (!(m_.framed == CardGrid<bool>{})) return failed("new deal: a frame is left");
         if (m_.dealText != formatDealText(m_.deck)) return failed("new deal: dealText is not the deck");
@@ -430,7 +432,7 @@ private:
             const std::string& text = deals_[static_cast<std::size_t>(pick(static_cast<int>(deals_.size())))];
             const LoadedDeal loaded = takeLoadedDeal(m_, text);
             if (loaded.result != LoadedDealResult::LaidOut) return failed("load of a dealt deal: not laid out");
-            if (m_.dealText != text || m_.gameState != 2 || !laidOutAsDealt(m_))
+            if (m_.dealText != text || m_.gameState != kDealMade || !laidOutAsDealt(m_))
                 return failed("load of a dealt deal: the table is not that deal");
             return checked("load of a saved deal");
         }
