@@ -38,7 +38,7 @@ namespace ravo {
 namespace {
 
 constexpr int kShards = 16;
-constexpr long kDefaultEventsPerShard = 20'000;
+constexpr long kDefaultEventsPerShard = 10'000;
 constexpr long kEventsPerGame = 2'000;
 constexpr solver::Limits kPlanLimits{100'000, 0};
 
