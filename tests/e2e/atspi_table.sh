@@ -18,10 +18,10 @@ deal=$(wait_file_line "$E2E_WORK/save1.txt" 5) || fail "F2 wrote no save1.txt"
 echo "deal:$deal"
 ask names ru "$deal" || fail "the Russian names do not match the deal"
 xdotool key ctrl+e
-wait_for 5 test "$(window_title "$main")" = "Ravo v2.0" || fail "Ctrl+E did not switch to English"
+wait_for 5 title_is "$main" "Ravo v2.0" || fail "Ctrl+E did not switch to English"
 ask names en "$deal" || fail "the English names do not match the deal"
 xdotool key ctrl+r
-wait_for 5 test "$(window_title "$main")" = "Раво v2.0" || fail "Ctrl+R did not switch back"
+wait_for 5 title_is "$main" "Раво v2.0" || fail "Ctrl+R did not switch back"
 
 ask hear "$deal" || fail "the ring's moves were not heard"
 ask refuse || fail "the refusal was not told"
@@ -30,9 +30,7 @@ centre_x=$((TABLE_X + 328 + 5)) centre_y=$((TABLE_Y + 424 + 60))
 shot "$E2E_WORK/before.png"
 [ "$(pixel "$E2E_WORK/before.png" $centre_x $centre_y)" != "255,255,255" ] || fail "the open centre cell looks white"
 ask play "$TABLE_X" "$TABLE_Y" || fail "the presses did not play the move"
-sleep 0.2
-shot "$E2E_WORK/after.png"
-[ "$(pixel "$E2E_WORK/after.png" $centre_x $centre_y)" = "255,255,255" ] ||
+wait_for 3 pixel_is "$E2E_WORK/after.png" $centre_x $centre_y "255,255,255" ||
   fail "the centre cell does not show the moved card"
 
 quit_with_yes "$main"

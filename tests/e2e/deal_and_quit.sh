@@ -12,13 +12,6 @@ table_differs() {
   seen "$differing pixels differ from $1"
   [ "$differing" != 0 ]
 }
-pixel_is() {
-  shot "$E2E_WORK/screen.png"
-  local now
-  now=$(pixel "$E2E_WORK/screen.png" "$1" "$2")
-  seen "pixel $1,$2 is $now"
-  [ "$now" = "$3" ]
-}
 
 start_display
 start_ravo
@@ -54,7 +47,7 @@ frame_y=$((TABLE_Y + 120 / 15 + 37))
 before=$(pixel "$E2E_WORK/dealt.png" $frame_x $frame_y)
 [ "$before" != "255,215,0" ] || fail "slot 1 is framed before any click"
 click_twips 120 120
-wait_for 3 pixel_is $frame_x $frame_y "255,215,0" || fail "no selection frame on the clicked card (was $before)"
+wait_for 3 pixel_is "$E2E_WORK/screen.png" $frame_x $frame_y "255,215,0" || fail "no selection frame on the clicked card (was $before)"
 
 xdotool key alt+F4
 box=$(wait_new_window "$TITLE" 5 "$main") || fail "Alt+F4 asked no quit question"

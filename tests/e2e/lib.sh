@@ -235,6 +235,22 @@ holds_for() {
 file_is() { seen "$1: $(od -c "$1" 2>&1 | head -3)"; [ -e "$1" ] && cmp -s "$1" <(printf "$2"); }
 
 window_title() { xdotool getwindowname "$1"; }
+title_is() {
+  local now
+  now=$(window_title "$1")
+  seen "window $1 is titled '$now'"
+  [ "$now" = "$2" ]
+}
+
+# True when the screen's pixel at $2,$3 has the colour $4 ("r,g,b"); the
+# screenshot goes to $1.
+pixel_is() {
+  shot "$1"
+  local now
+  now=$(pixel "$1" "$2" "$3")
+  seen "pixel $2,$3 is $now"
+  [ "$now" = "$4" ]
+}
 
 visible_count() {  # visible windows whose title matches the anchored pattern $1
   xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l || true

@@ -14,13 +14,7 @@ differing_from() {
 }
 table_matches() { differing_from "$1"; [ "$DIFFERING" = 0 ]; }
 table_differs() { differing_from "$1"; [ "$DIFFERING" != 0 ]; }
-slot1_framed() {
-  shot "$W/screen.png"
-  local now
-  now=$(pixel "$W/screen.png" $((TABLE_X + 120 / 15 + 1)) $((TABLE_Y + 120 / 15 + 37)))
-  seen "slot 1's corner is $now"
-  [ "$now" = "255,215,0" ]
-}
+slot1_framed() { pixel_is "$W/screen.png" $((TABLE_X + 120 / 15 + 1)) $((TABLE_Y + 120 / 15 + 37)) "255,215,0"; }
 only_main_left() {
   local count
   count=$(visible_count "$TITLE")

@@ -23,12 +23,6 @@ key_to_main() {
   wait_for 5 splash_gone || fail "the splash stayed on screen"
 }
 splash_gone() { ! is_viewable "$SPLASH"; }
-title_is() {
-  local now
-  now=$(window_title "$1")
-  seen "window $1 is titled '$now'"
-  [ "$now" = "$2" ]
-}
 
 start_to_splash
 title_is "$SPLASH" "Раво v2.0" || fail "the first splash is titled '$(window_title "$SPLASH")'"
