@@ -141,7 +141,7 @@ table_origin() {
 # what a click must show.
 click_twips() {
   local left=$1 top=$2
-  xdotool mousemove --sync $((TABLE_X + left / 15 + 25)) $((TABLE_Y + top / 15 + 37)) click 1
+  xdotool mousemove $((TABLE_X + left / 15 + 25)) $((TABLE_Y + top / 15 + 37)) click 1
 }
 
 # Colour of one screen pixel as "r,g,b" (0..255).
@@ -286,12 +286,13 @@ window_origin() {
 # Clicks the middle of a control placed at Left $1, Top $2, Width $3,
 # Height $4 twips in the window found by window_origin.
 click_control() {
-  xdotool mousemove --sync $((WIN_X + ($1 + $3 / 2) / 15)) $((WIN_Y + ($2 + $4 / 2) / 15)) click 1
+  xdotool mousemove $((WIN_X + ($1 + $3 / 2) / 15)) $((WIN_Y + ($2 + $4 / 2) / 15)) click 1
 }
 
 # The pointer goes to the screen's corner, off every window, so that no
 # hover effect differs between two screenshots.
-park_pointer() { xdotool mousemove --sync 0 0; }
+# (Never mousemove --sync: where the pointer already is, it waits 15 s.)
+park_pointer() { xdotool mousemove 0 0; }
 
 # How many pixels differ between two pictures of one size.
 pixels_differing() {

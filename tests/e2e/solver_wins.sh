@@ -33,7 +33,7 @@ echo "moves: $(( ${#points[@]} / 2 ))"
 for i in "${!points[@]}"; do
   read -r x y <<<"${points[$i]}"
   visible_count '^Раво v2\.0 - О программе$' | grep -q '^0$' || fail "victory window before the last move (click $i)"
-  xdotool mousemove --sync $((TABLE_X + x)) $((TABLE_Y + y)) click 1
+  xdotool mousemove $((TABLE_X + x)) $((TABLE_Y + y)) click 1
 done
 
 victory=$(wait_new_window '^Раво v2\.0 - О программе$' 10 "$main") || fail "no victory window after the last move"
