@@ -1,6 +1,9 @@
 # Shared helpers for tests that run the real program in a real X display.
 # Source it; call start_display [WIDTHxHEIGHT] first.
-set -euo pipefail
+set -Eeuo pipefail
+# A command that fails outside a test's own checks ends the script: say which.
+trap 'e2e_error $? "$BASH_COMMAND" "${BASH_SOURCE[0]}" $LINENO' ERR
+e2e_error() { fail "'$2' exited with status $1 ($(basename "$3"), line $4)"; }
 
 E2E_PIDS=()
 e2e_cleanup() {
@@ -15,6 +18,7 @@ trap e2e_cleanup EXIT
 # Ends the test with what the screen showed: the last thing a wait saw, the
 # focused window, every visible window, and a screenshot.
 fail() {
+  trap - ERR
   echo "FAIL: $*" >&2
   if [ -n "${E2E_WORK:-}" ]; then
     [ -s "$E2E_WORK/seen" ] && echo "last seen: $(cat "$E2E_WORK/seen")" >&2
