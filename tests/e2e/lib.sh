@@ -391,7 +391,7 @@ quit_with_yes() {
   box=$(wait_new_window '^(Раво|Ravo) v2\.0$' 5 "$1") || fail "Alt+F4 asked no quit question"
   wait_active "$box" || fail "the quit question has no focus"
   xdotool key Return
-  wait_exit "$RAVO_PID" 10 || fail "the program did not end after Yes"
+  wait_exit_ok "$RAVO_PID" || fail "the program did not end well after Yes"
 }
 
 # For a script that asks the program over the accessibility bus: run it
