@@ -24,7 +24,9 @@ int main(int argc, char* argv[])
     // Answered before the QApplication exists: it would abort without a display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const ravo::StartOptions options = ravo::parseStartOptions(arguments, ravo::standardDataDir());
+    const ravo::Language language = ravo::terminalLanguage(
+        {qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"), qEnvironmentVariable("LANG")});
+    const ravo::StartOptions options = ravo::parseStartOptions(arguments, ravo::standardDataDir(), language);
     switch (options.action) {
     case ravo::StartOptions::Action::Help:
     case ravo::StartOptions::Action::Version:

@@ -9,8 +9,23 @@ namespace {
 
 const char* const kDataDirOption = "--data-dir";
 
-QString helpText(const QString& defaultDataDir)
+QString helpText(const QString& defaultDataDir, Language language)
 {
+    const QString where = defaultDataDir.isEmpty() ? QStringLiteral("$XDG_DATA_HOME/ravo") : defaultDataDir;
+    if (language == Language::Russian)
+        return QStringLiteral(
+                   "Вызов: ravo [--data-dir[=ПАПКА]]\n"
+                   "Раво, пасьянс для одного игрока, на русском и английском языках.\n"
+                   "\n"
+                   "Без ключей игра хранит свои файлы (ini.txt, save.txt, save1.txt,\n"
+                   "load.txt) в текущей папке.\n"
+                   "\n"
+                   "Ключи:\n"
+                   "  --data-dir[=ПАПКА]  хранить файлы в ПАПКЕ, создав её при необходимости;\n"
+                   "                      без ПАПКИ — в %1\n"
+                   "  -h, --help          эта справка\n"
+                   "  -v, --version       версия\n")
+            .arg(where);
     return QStringLiteral(
                "Usage: ravo [--data-dir[=DIR]]\n"
                "Ravo, a patience for one player, in English and Russian.\n"
@@ -23,12 +38,29 @@ QString helpText(const QString& defaultDataDir)
                "                    without DIR in %1\n"
                "  -h, --help        this help\n"
                "  -v, --version     the version\n")
-        .arg(defaultDataDir.isEmpty() ? QStringLiteral("$XDG_DATA_HOME/ravo") : defaultDataDir);
+        .arg(where);
 }
 
-StartOptions refuse(const QString& why)
+// Each reason in English and Russian; %1 is the culprit where there is one.
+struct Reason {
+    const char* english;
+    const char* russian;
+};
+const Reason kUnknownOption{"unknown option '%1'", "неизвестный ключ '%1'"};
+const Reason kUnexpectedArgument{"unexpected argument '%1'", "лишний аргумент '%1'"};
+const Reason kDataDirTwice{"--data-dir given more than once", "ключ --data-dir указан больше одного раза"};
+const Reason kDataDirEmpty{"--data-dir= needs a directory", "после --data-dir= нужна папка"};
+const Reason kNoHome{"no data directory: neither HOME nor XDG_DATA_HOME is set",
+                     "нет папки для данных: не заданы ни HOME, ни XDG_DATA_HOME"};
+const Reason kOtherError{"%1", "ключи не разобраны: %1"};
+
+StartOptions refuse(Language language, const Reason& reason, const QString& culprit = {})
 {
-    return {StartOptions::Action::Refuse, std::nullopt, QStringLiteral("ravo: %1 (see ravo --help)\n").arg(why)};
+    const bool russian = language == Language::Russian;
+    QString why = QString::fromUtf8(russian ? reason.russian : reason.english);
+    if (why.contains(QLatin1String("%1"))) why = why.arg(culprit);
+    const QString line = russian ? QStringLiteral("ravo: %1 (см. ravo --help)\n") : QStringLiteral("ravo: %1 (see ravo --help)\n");
+    return {StartOptions::Action::Refuse, std::nullopt, line.arg(why)};
 }
 
 // QCommandLineParser has no optional values: a bare --data-dir gets the
@@ -45,7 +77,7 @@ QStringList withDataDirSpelledOut(QStringList arguments, const QString& defaultD
 
 }  // namespace
 
-StartOptions parseStartOptions(const QStringList& arguments, const QString& defaultDataDir)
+StartOptions parseStartOptions(const QStringList& arguments, const QString& defaultDataDir, Language language)
 {
     QCommandLineParser parser;
     // Qt's own -platform and the like would otherwise read as bundles of
@@ -57,21 +89,19 @@ StartOptions parseStartOptions(const QStringList& arguments, const QString& defa
     parser.addOptions({help, version, dataDir});
 
     if (!parser.parse(withDataDirSpelledOut(arguments, defaultDataDir))) {
+        if (!parser.unknownOptionNames().isEmpty())
+            return refuse(language, kUnknownOption, parser.unknownOptionNames().first());
         const QString error = parser.errorText();
-        QString why = error.endsWith(QLatin1Char('.')) ? error.chopped(1) : error;
-        if (!why.isEmpty()) why[0] = why[0].toLower();
-        return refuse(why);
+        return refuse(language, kOtherError, error.endsWith(QLatin1Char('.')) ? error.chopped(1) : error);
     }
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
-    if (parser.isSet(help)) return {StartOptions::Action::Help, std::nullopt, helpText(defaultDataDir)};
+        return refuse(language, kUnexpectedArgument, parser.positionalArguments().first());
+    if (parser.isSet(help)) return {StartOptions::Action::Help, std::nullopt, helpText(defaultDataDir, language)};
     if (parser.isSet(version)) return {StartOptions::Action::Version, std::nullopt, QStringLiteral("ravo " RAVO_VERSION "\n")};
     if (!parser.isSet(dataDir)) return {};
-    if (parser.values(dataDir).size() > 1) return refuse(QStringLiteral("--data-dir given more than once"));
+    if (parser.values(dataDir).size() > 1) return refuse(language, kDataDirTwice);
     const QString directory = parser.value(dataDir);
-    if (directory.isEmpty())
-        return refuse(defaultDataDir.isEmpty() ? QStringLiteral("no data directory: neither HOME nor XDG_DATA_HOME is set")
-                                               : QStringLiteral("--data-dir= needs a directory"));
+    if (directory.isEmpty()) return refuse(language, defaultDataDir.isEmpty() ? kNoHome : kDataDirEmpty);
     return {StartOptions::Action::Play, directory, {}};
 }
 
@@ -79,6 +109,13 @@ QString standardDataDir()
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return base.isEmpty() ? QString() : base + QStringLiteral("/ravo");
+}
+
+Language terminalLanguage(const QStringList& localeVariables)
+{
+    for (const QString& value : localeVariables)
+        if (!value.isEmpty()) return value.startsWith(QLatin1String("ru")) ? Language::Russian : Language::English;
+    return Language::English;
 }
 
 }  // namespace ravo

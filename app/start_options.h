@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "table/language.h"
+
 namespace ravo {
 
 // What the command line asks for. Without options the game plays in the
@@ -19,10 +21,16 @@ struct StartOptions {
 };
 
 // `arguments` includes the program name first, as in argv.
-// `defaultDataDir` is what a bare --data-dir means.
-StartOptions parseStartOptions(const QStringList& arguments, const QString& defaultDataDir);
+// `defaultDataDir` is what a bare --data-dir means; the help and the
+// refusals are written in `language`.
+StartOptions parseStartOptions(const QStringList& arguments, const QString& defaultDataDir, Language language);
 
 // The per-user data directory: $XDG_DATA_HOME/ravo, ~/.local/share/ravo by default.
 QString standardDataDir();
+
+// The terminal's language, from the locale variables in the order the C
+// library reads them for messages (LC_ALL, LC_MESSAGES, LANG): the first
+// one set decides, Russian for "ru..." and English otherwise.
+Language terminalLanguage(const QStringList& localeVariables);
 
 }  // namespace ravo

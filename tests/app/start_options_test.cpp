@@ -12,10 +12,11 @@ using ravo::testing::PrintTo;
 
 const QString kDefault = QStringLiteral("/home/player/.local/share/ravo");
 
-StartOptions parse(QStringList arguments, const QString& defaultDir = kDefault)
+StartOptions parse(QStringList arguments, const QString& defaultDir = kDefault,
+                   Language language = Language::English)
 {
     arguments.prepend(QStringLiteral("ravo"));
-    return parseStartOptions(arguments, defaultDir);
+    return parseStartOptions(arguments, defaultDir, language);
 }
 
 struct PlayCase {
@@ -110,6 +111,50 @@ TEST(StartOptions, BareDataDirWithoutAHomeIsRefused)
     // Without options such a machine still plays in the current directory.
     EXPECT_EQ(parse({}, QString()).action, Action::Play);
 }
+
+TEST(StartOptions, RussianHelpAndRefusals)
+{
+    const StartOptions help = parse({"--help"}, kDefault, Language::Russian);
+    EXPECT_EQ(help.action, Action::Help);
+    EXPECT_TRUE(help.text.startsWith("Вызов: ravo [--data-dir[=ПАПКА]]")) << help.text.toStdString();
+    EXPECT_TRUE(help.text.contains(kDefault));
+
+    for (const QStringList& arguments : {QStringList{"--fullscreen"}, QStringList{"save.txt"}, QStringList{"--data-dir="},
+                                         QStringList{"--help=all"}}) {
+        const StartOptions refused = parse(arguments, kDefault, Language::Russian);
+        EXPECT_EQ(refused.action, Action::Refuse);
+        EXPECT_TRUE(refused.text.startsWith("ravo: ")) << refused.text.toStdString();
+        EXPECT_TRUE(refused.text.endsWith("(см. ravo --help)\n")) << refused.text.toStdString();
+        EXPECT_EQ(refused.text.count('\n'), 1) << refused.text.toStdString();
+    }
+    EXPECT_TRUE(parse({"--fullscreen"}, kDefault, Language::Russian).text.contains("неизвестный ключ 'fullscreen'"));
+    // The version reads the same in both.
+    EXPECT_EQ(parse({"--version"}, kDefault, Language::Russian).text, parse({"--version"}).text);
+}
+
+struct LocaleCase {
+    const char* name;
+    QStringList variables;  // LC_ALL, LC_MESSAGES, LANG
+    Language expected;
+};
+
+class TerminalLanguage : public ::testing::TestWithParam<LocaleCase> {};
+
+TEST_P(TerminalLanguage, FirstLocaleVariableSetDecides)
+{
+    EXPECT_EQ(terminalLanguage(GetParam().variables), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TerminalLanguage,
+    ::testing::Values(LocaleCase{"NothingSetIsEnglish", {"", "", ""}, Language::English},
+                      LocaleCase{"RussianLang", {"", "", "ru_RU.UTF-8"}, Language::Russian},
+                      LocaleCase{"EnglishLang", {"", "", "en_GB.UTF-8"}, Language::English},
+                      LocaleCase{"CLocaleIsEnglish", {"", "", "C.UTF-8"}, Language::English},
+                      LocaleCase{"MessagesOverLang", {"", "en_US.UTF-8", "ru_RU.UTF-8"}, Language::English},
+                      LocaleCase{"AllOverEverything", {"ru_UA.UTF-8", "en_US.UTF-8", "en_US.UTF-8"},
+                                 Language::Russian}),
+    ravo::testing::CaseName());
 
 }  // namespace
 }  // namespace ravo

@@ -13,7 +13,7 @@ check() { if "$@"; then passes=$((passes + 1)); else echo "FAIL: $CASE" >&2; fai
 
 # run ARGS...: sets RC, OUT and ERR; no display, a fresh home, an empty directory.
 run() {
-  (cd "$work/here" && env -i PATH=/usr/bin:/bin HOME="$work/home" ${XDG:+XDG_DATA_HOME=$XDG} \
+  (cd "$work/here" && env -i PATH=/usr/bin:/bin HOME="$work/home" ${XDG:+XDG_DATA_HOME=$XDG} ${LOCALE:+LANG=$LOCALE} \
     "$program" "$@" >"$work/out" 2>"$work/err")
   RC=$?
   OUT=$(cat "$work/out") ERR=$(cat "$work/err")
@@ -34,6 +34,13 @@ for option in --help -h; do
 done
 XDG=/srv/data CASE="--help with XDG_DATA_HOME" run --help
 CASE="--help follows XDG_DATA_HOME" check grep -qF "/srv/data/ravo" <<<"$OUT"
+
+LOCALE=ru_RU.UTF-8 CASE="--help in Russian" run --help
+CASE="--help in Russian" check answers 0
+CASE="--help in a Russian locale is Russian" check grep -q "^Вызов: ravo \[--data-dir\[=ПАПКА\]\]" <<<"$OUT"
+LOCALE=ru_RU.UTF-8 CASE="refused in Russian" run --fullscreen
+CASE="refused in Russian" check answers 2
+CASE="a refusal in a Russian locale is Russian" check test "$ERR" = "ravo: неизвестный ключ 'fullscreen' (см. ravo --help)"
 
 for option in --version -v; do
   CASE="$option" run "$option"

@@ -10,7 +10,7 @@ for program in "$@"; do
   page=$man_dir/$(basename "$program").6
   # roff writes a hyphen as \-
   text=$(sed 's/\\-/-/g' "$page")
-  options=$("$program" --help | grep -oE -- '(^|[ ,[])--?[a-z][a-z-]*' | sed 's/^[ ,[]//' | sort -u)
+  options=$(LC_ALL=C.UTF-8 "$program" --help | grep -oE -- '(^|[ ,[])--?[a-z][a-z-]*' | sed 's/^[ ,[]//' | sort -u)
   [ -n "$options" ] || { echo "FAIL: $program --help names no option" >&2; failures=$((failures + 1)); failed=$((failed + 1)); continue; }
   echo "$(basename "$program"): $(tr '\n' ' ' <<<"$options")"
   for option in $options; do
