@@ -14,18 +14,9 @@ start_accessibility_bus
 open_main
 main=$MAIN
 
-for attempt in $(seq 1 10); do
-  xdotool key F2
-  wait_for 5 test -s "$E2E_WORK/save1.txt" || fail "F2 wrote no save1.txt"
-  deal=$(head -n 1 "$E2E_WORK/save1.txt" | tr -d '\r')
-  [ "$deal" != "${last_deal:-}" ] || { sleep 0.05; continue; }
-  last_deal=$deal
-  status=0
-  "$ROUTE" names "$E2E_WORK/save1.txt" 20 >"$E2E_WORK/names.txt" || status=$?
-  [ $status -eq 0 ] && break
-  [ $status -eq 1 ] || [ $status -eq 3 ] || fail "ravo_play_route failed with status $status"
-done
-[ $status -eq 0 ] || fail "no deal the solver wins in 10 deals"
+route() { "$ROUTE" names "$E2E_WORK/save1.txt" 20 >"$E2E_WORK/names.txt"; }
+deal_until 10 ravo_play_route route
+deal=$DEAL
 echo "deal:$deal"
 echo "presses: $(wc -l <"$E2E_WORK/names.txt")"
 

@@ -16,18 +16,9 @@ main=$MAIN
 park_pointer
 pointer=$(xdotool getmouselocation --shell | head -2 | tr '\n' ' ')
 
-for attempt in $(seq 1 10); do
-  xdotool key F2
-  wait_for 5 test -s "$E2E_WORK/save1.txt" || fail "F2 wrote no save1.txt"
-  deal=$(head -n 1 "$E2E_WORK/save1.txt" | tr -d '\r')
-  [ "$deal" != "${last_deal:-}" ] || { sleep 0.05; continue; }
-  last_deal=$deal
-  status=0
-  "$ROUTE" keys "$E2E_WORK/save1.txt" 20 >"$E2E_WORK/keys.txt" || status=$?
-  [ $status -eq 0 ] && break
-  [ $status -eq 1 ] || [ $status -eq 3 ] || fail "ravo_play_route failed with status $status"
-done
-[ $status -eq 0 ] || fail "no deal the solver wins in 10 deals"
+route() { "$ROUTE" keys "$E2E_WORK/save1.txt" 20 >"$E2E_WORK/keys.txt"; }
+deal_until 10 ravo_play_route route
+deal=$DEAL
 echo "deal:$deal"
 echo "moves: $(wc -l <"$E2E_WORK/keys.txt"), keys: $(wc -w <"$E2E_WORK/keys.txt")"
 
@@ -41,9 +32,8 @@ done <"$E2E_WORK/keys.txt"
 
 victory=$(wait_new_window '^Раво v2\.0 - О программе$' 10 "$main") || fail "no victory window after the last move"
 [ "$(xdotool getmouselocation --shell | head -2 | tr '\n' ' ')" = "$pointer" ] || fail "the pointer moved"
-sleep 0.2
-shot "$E2E_WORK/victory.png"
 wait_active "$victory" || fail "the victory window has no focus"
+shot "$E2E_WORK/victory.png"
 xdotool key Return
 wait_gone '^Раво v2\.0 - О программе$' 5 || fail "OK did not close the victory window"
 

@@ -375,6 +375,34 @@ clipboard_is() {
   [ "$now" = "$1" ]
 }
 
+# Deals with F2 until the command "$3..." accepts the new deal in save1.txt
+# (status 0), at most $1 deals; status 1 or 3 (cannot be won, undecided)
+# asks for another deal, any other fails, naming the command $2. The deal
+# in DEAL.
+deal_until() {
+  local tries=$1 what=$2 attempt status
+  shift 2
+  DEAL=
+  for attempt in $(seq 1 "$tries"); do
+    xdotool key F2
+    DEAL=$(wait_new_file_line "$E2E_WORK/save1.txt" "$DEAL" 5) || fail "F2 wrote no new deal to save1.txt"
+    status=0
+    "$@" || status=$?
+    [ $status -eq 0 ] && return 0
+    [ $status -eq 1 ] || [ $status -eq 3 ] || fail "$what failed with status $status"
+  done
+  fail "no deal that $what takes in $tries deals"
+}
+
+# How many windows of the program are visible: the main window, and a menu
+# or a box while one is open.
+program_windows_are() {
+  local n
+  n=$(xdotool search --onlyvisible --class . 2>/dev/null | wc -l) || true
+  seen "$n visible windows, waiting for $1"
+  [ "$n" -eq "$1" ]
+}
+
 # Starts the program and passes its splash; the main window's id in MAIN,
 # its table's corner in TABLE_X and TABLE_Y.
 open_main() {

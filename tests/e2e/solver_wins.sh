@@ -12,16 +12,9 @@ main=$(pass_splash_to_main) || fail "no main window"
 wait_active "$main" || fail "the main window has no focus"
 table_origin "$main"
 
-deal=
-for attempt in $(seq 1 10); do
-  xdotool key F2
-  deal=$(wait_new_file_line "$E2E_WORK/save1.txt" "$deal" 5) || fail "F2 wrote no new deal to save1.txt"
-  status=0
-  "$SOLVE" --json --seconds 20 "$E2E_WORK/save1.txt" >"$E2E_WORK/moves.json" || status=$?
-  [ $status -eq 0 ] && break
-  [ $status -eq 1 ] || [ $status -eq 3 ] || fail "ravo-solve failed with status $status"
-done
-[ $status -eq 0 ] || fail "no deal the solver wins in 10 deals"
+solve_deal() { "$SOLVE" --json --seconds 20 "$E2E_WORK/save1.txt" >"$E2E_WORK/moves.json"; }
+deal_until 10 ravo-solve solve_deal
+deal=$DEAL
 
 # Every click point, in table pixels, in order: first click, second click, ...
 mapfile -t points < <(grep -o '"pixels": {"x": [0-9]*, "y": [0-9]*}' "$E2E_WORK/moves.json" |
