@@ -47,8 +47,9 @@ dpkg-deb -c "$DEB" | awk '{ print $2 }' | sort -u | grep -vx root/root && fail "
 dpkg-deb -x "$DEB" "$work/root"
 r=$work/root
 for program in ravo ravo-solve; do
-  file -b "$r/usr/games/$program" | grep -q 'ELF.*executable.*stripped' || fail "$program: $(file -b "$r/usr/games/$program")"
-  file -b "$r/usr/games/$program" | grep -q 'not stripped' && fail "$program is not stripped"
+  kind=$(file -b "$r/usr/games/$program")
+  grep -q 'ELF.*executable.*stripped' <<<"$kind" || fail "$program: $kind"
+  ! grep -q 'not stripped' <<<"$kind" || fail "$program is not stripped"
 done
 
 # The menu entry starts the installed game with its data directory, and its
@@ -77,14 +78,16 @@ tree=$(appstreamcli validate-tree --no-net "$r" 2>&1) || fail "appstreamcli vali
 
 for size in "${sizes[@]}"; do
   png=$r/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
-  file -b "$png" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" || fail "$png: $(file -b "$png")"
+  kind=$(file -b "$png")
+  grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" <<<"$kind" || fail "$png: $kind"
 done
 cmp -s "$r/usr/share/icons/hicolor/scalable/apps/$id.svg" "$(dirname "$0")/../../assets/icon.svg" ||
   fail "the scalable icon is not the game's own"
 
 for page in ravo ravo-solve; do
   gz=$r/usr/share/man/man6/$page.6.gz
-  zcat "$gz" | grep -q "^\.TH ${page^^} 6 " || fail "$page.6 has no section 6 title"
+  title=$(zcat "$gz" | sed -n 1p)
+  [[ $title == ".TH ${page^^} 6 "* ]] || fail "$page.6 opens with '$title', not a section 6 title"
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$gz" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man $page: $warnings"
 done

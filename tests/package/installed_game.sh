@@ -35,21 +35,11 @@ start_in() {
   RAVO_PID=$!
   E2E_PIDS+=("$RAVO_PID")
 }
-quit_with_yes() {
-  xdotool key alt+F4
-  local box
-  box=$(wait_new_window "$TITLE" 5 "$main") || fail "Alt+F4 asked no quit question"
-  wait_active "$box" || fail "the quit question has no focus"
-  xdotool key Return
-  wait_exit "$RAVO_PID" 10 || fail "the game did not end after Yes"
-}
 # From the splash titled $1 to the main window; their ids go to splash and main.
 splash_to_main() {
-  splash=$(wait_sized_window "$1" 400 10) || fail "no splash titled $1: $(tail -3 "$W/ravo.log")"
-  sleep 0.2
-  xdotool windowactivate --sync "$splash" 2>/dev/null || true
-  xdotool key space
-  main=$(wait_sized_window "$1" 707 10) || fail "no main window titled $1 after the splash"
+  splash=$(wait_sized_window "$1" 400 10) || fail "no splash titled $1"
+  pass_splash "$splash" find_sized_window "$1" 707 >/dev/null || fail "no main window titled $1 after the splash"
+  main=$(find_sized_window "$1" 707)
 }
 # Every file under $1, relative to it, sorted.
 files_under() { (cd "$1" && find . -mindepth 1 -type f | sed 's|^\./||' | sort); }
@@ -69,9 +59,12 @@ splash_to_main '^Раво v2\.0$'
 wait_active "$main" || fail "the main window has no focus"
 # The desktop ties the window to its menu entry, and shows the game's icon on it.
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$RAVO_APP_ID.desktop")
-[ -n "$wm_class" ] && xprop -id "$main" WM_CLASS | grep -qF "\"$wm_class\"" ||
-  fail "the window's $(xprop -id "$main" WM_CLASS) does not match StartupWMClass=$wm_class"
-xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "the main window shows no 48 px icon"
+# (Read whole first: grep -q would stop reading early and break the pipe.)
+window_class=$(xprop -id "$main" WM_CLASS)
+[ -n "$wm_class" ] && grep -qF "\"$wm_class\"" <<<"$window_class" ||
+  fail "the window's $window_class does not match StartupWMClass=$wm_class"
+window_icons=$(xprop -id "$main" _NET_WM_ICON)
+grep -q 'Icon (48 x 48)' <<<"$window_icons" || fail "the main window shows no 48 px icon"
 table_origin "$main"
 park_pointer
 settled_table_shot "$W/design.ppm" || fail "the table does not settle"
@@ -84,7 +77,7 @@ settled_table_shot "$W/dealt.ppm" || fail "the dealt table does not settle"
 xdotool key F3
 input=$(wait_new_window "$TITLE" 5 "$main") || fail "F3 showed no input box"
 wait_active "$input" || fail "the input box has no focus"
-xdotool type "menu deal"
+paste_text "Расклад из меню"
 xdotool key Return
 saved=$(wait_new_window "$TITLE" 5 "$main" "$input") || fail "no box after the name was given"
 wait_active "$saved" || fail "the save box has no focus"
@@ -93,11 +86,11 @@ wait_for 5 one_window_titled "$TITLE" || fail "the save box did not close"
 wait_active "$main" || fail "the focus did not come back to the main window"
 xdotool key ctrl+e
 wait_for 2 file_is "$data/ini.txt" '1\r\n' || fail "Ctrl+E did not write ini.txt in $data"
-quit_with_yes
+quit_with_yes "$main"
 
 [ "$(files_under "$data" | tr '\n' ' ')" = "ini.txt save.txt " ] ||
   fail "after the first game $data holds: $(files_under "$data" | tr '\n' ' ')"
-file_is "$data/save.txt" "$deal, menu deal, \r\n" || fail "save.txt: $(od -c "$data/save.txt" | head -3)"
+file_is "$data/save.txt" "$deal, Расклад из меню, \r\n" || fail "save.txt: $(od -c "$data/save.txt" | head -3)"
 
 # Started again from the menu in another directory, it finds its files: the
 # splash reads English from ini.txt.
@@ -120,8 +113,8 @@ wait_for 3 file_is "$data/load.txt" "$deal\r\n" || fail "load.txt in $data: $(od
 wait_active "$main" || fail "the focus did not come back after loading"
 park_pointer
 wait_for 3 table_matches "$W/dealt.ppm" || fail "the loaded table differs from the one saved in the first game"
-TITLE='^Ravo v2\.0$' quit_with_yes
-file_is "$data/save.txt" "$deal, menu deal, \r\n" || fail "the second start changed save.txt"
+quit_with_yes "$main"
+file_is "$data/save.txt" "$deal, Расклад из меню, \r\n" || fail "the second start changed save.txt"
 
 # Nothing anywhere else: not in the directories it was started from, and in
 # the home not a file or a directory besides the data directory's own.
@@ -141,7 +134,7 @@ wait_for 5 test -e "$deals/load.txt" || fail "no load.txt in $deals"
   fail "while the game runs $deals holds: $(files_under "$deals" | tr '\n' ' ')"
 wait_active "$main" || fail "the main window has no focus"
 [ "$(mode_of "$W/deals")" = 700 ] && [ "$(mode_of "$deals")" = 700 ] || fail "$deals is not private"
-TITLE='^Раво v2\.0$' quit_with_yes
+quit_with_yes "$main"
 [ -z "$(files_under "$W/terminal")" ] || fail "$W/terminal holds: $(files_under "$W/terminal")"
 
 # A data directory that cannot be made: the player is told once, and plays.
@@ -161,7 +154,7 @@ park_pointer
 settled_table_shot "$W/before.ppm" || fail "the table does not settle"
 xdotool key F2
 wait_for 3 table_differs "$W/before.ppm" || fail "F2 dealt nothing without a data directory"
-TITLE='^Раво v2\.0$' quit_with_yes
+quit_with_yes "$main"
 [ -z "$(files_under "$W/terminal")" ] || fail "$W/terminal holds: $(files_under "$W/terminal")"
 [ "$(cat "$W/blocker")" = blocker ] || fail "the file in the way was changed"
 
