@@ -50,9 +50,11 @@ StartupResult DataFiles::openAtStartup()
         {kSaveFile, save_, LineFile::Mode::Append},
         {kLoadFile, load_, LineFile::Mode::Write},
     };
-    for (const auto& o : opens)
-        if (const FileResult opened = gate_.open(o.file, o.name, o.mode); !opened)
-            result.problems.push_back({o.name, opened.fault});
+    for (const auto& o : opens) {
+        const FileResult opened = gate_.open(o.file, o.name, o.mode);
+        if (&o.file == &save_) saveOpenFault_ = opened.fault;
+        if (!opened) result.problems.push_back({o.name, opened.fault});
+    }
     return result;
 }
 
@@ -63,11 +65,16 @@ FileResult DataFiles::writeSave1(const std::string& dealText)
     return {};
 }
 
-FileResult DataFiles::reopenSaveForAppend() { return gate_.open(save_, kSaveFile, LineFile::Mode::Append); }
+FileResult DataFiles::reopenSaveForAppend()
+{
+    const FileResult opened = gate_.open(save_, kSaveFile, LineFile::Mode::Append);
+    saveOpenFault_ = opened.fault;
+    return opened;
+}
 
 FileResult DataFiles::appendSave(const std::string& line)
 {
-    if (!save_.isOpen()) return {gate_.refused(kSaveFile) ? FileFault::NotAFile : FileFault::CannotWrite};
+    if (!save_.isOpen()) return {saveOpenFault_ != FileFault::None ? saveOpenFault_ : FileFault::CannotWrite};
     const long long before = save_.size();
     const std::optional<char> last = save_.lastByte();
     // Nothing, LF after a lone CR, or a whole CR LF.

@@ -80,6 +80,7 @@ private:
     LineFile save1_;
     LineFile save_;
     LineFile load_;
+    FileFault saveOpenFault_ = FileFault::None;  // why save.txt's handle is not open
 };
 
 }  // namespace ravo

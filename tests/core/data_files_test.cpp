@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -241,15 +242,31 @@ TEST_F(UnwritablePlace, AReadOnlyDirectoryEveryOperationFailsQuietly)
     fs::create_directory(readOnly);
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    if (std::ofstream probe(readOnly / "probe"); probe) {
-        probe.close();
-        fs::remove(readOnly / "probe");
-        GTEST_SKIP() << "this user writes into a directory of mode 0555 (root); the case under a regular "
-                        "file covers the failing paths";
+    // Root writes anywhere: the checks then run in a child as "nobody".
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot) fs::permissions(dir, fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
+    const auto checks = [&] {
+        if (asRoot && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
+        if (std::ofstream probe(readOnly / "probe"); probe) std::_Exit(3);
+        DataFiles files(readOnly);
+        expectNothingCanBeStored(files);
+        EXPECT_TRUE(fs::is_empty(readOnly));
+        std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+    };
+    if (!asRoot) {
+        if (std::ofstream probe(readOnly / "probe"); probe) {
+            probe.close();
+            fs::remove(readOnly / "probe");
+            GTEST_SKIP() << "this user writes into a directory of mode 0555";
+        }
+        DataFiles files(readOnly);
+        expectNothingCanBeStored(files);
+        EXPECT_TRUE(fs::is_empty(readOnly));
+        return;
     }
-    DataFiles files(readOnly);
-    expectNothingCanBeStored(files);
-    EXPECT_TRUE(fs::is_empty(readOnly));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(checks(), ::testing::ExitedWithCode(0), "") << "as nobody (2: could not become nobody, 3: "
+                                                               "nobody writes there, 1: a check failed)";
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Data files that are not regular files: FIFOs, links to /dev/zero and
+# directories in their place. The window still opens within seconds, the
+# box names the file and what it means, a saved layout still loads (unless
+# save.txt itself is in the way), and save.txt keeps what it held.
+source "$(dirname "$0")/storage_lib.sh" || exit 1
+in_private_bus "$0" "$@"
+source "$(dirname "$0")/lib.sh" || exit 1
+RAVO=$1
+
+DEAL=" 7, 22, 2, 17, 44, 23, 4, 28, 31, 5, 27, 38, 11, 21, 12, 15, 39, 13, 14, 36, 16, 6, 34, 32, 19, 26, 20, 10, 29, 43, 18, 25, 1, 48, 30, 45, 42, 8, 24, 35, 9, 3, 37, 47, 33, 46, 40, 41"
+NOT_A_FILE="это не обычный файл, и игра его не трогает"
+LOAD_DIALOG='^Раво v2\.0 - Загрузить расклад$'
+declare -A CONSEQUENCE=(
+  [ini.txt]="выбор языка не запомнится"
+  [save.txt]="расклады нельзя ни сохранить, ни загрузить"
+  [load.txt]="выбранный для загрузки расклад всё равно раскладывается"
+  [save1.txt]="последний новый расклад в нём не сохранится"
+)
+
+start_reading_display
+passed=0
+
+run_case() {
+  local file=$1 kind=$2 name="$1 as $2" dir main dialog
+  dir="$E2E_WORK/$file-$kind"
+  mkdir -p "$dir"
+  [ "$file" = save.txt ] || printf '%s, kept, \r\n' "$DEAL" >"$dir/save.txt"
+  case $kind in
+    fifo) mkfifo "$dir/$file" ;;
+    zero) ln -s /dev/zero "$dir/$file" ;;
+    directory) mkdir "$dir/$file" ;;
+  esac
+  [ "$file" = save.txt ] || cp "$dir/save.txt" "$dir/expected_save.txt"
+
+  start_ravo_in "$dir"
+  main=$(main_within 5) || fail "$name: no main window within 5 seconds"
+  expect_box 5 "$file: $NOT_A_FILE; ${CONSEQUENCE[$file]}.
+Играть можно как обычно." "$main" || fail "$name: the start-up box is not true"
+  wait_active "$main" || fail "$name: the main window has no focus"
+  table_origin "$main"
+  park_pointer
+  table_shot "$dir/design.ppm"
+
+  xdotool key F4
+  dialog=$(wait_new_window "$LOAD_DIALOG" 5) || fail "$name: F4 showed no load dialog"
+  wait_active "$dialog" || fail "$name: the load dialog has no focus"
+  window_origin "$dialog"
+  click_control 240 720 1815 495  # Next
+  if [ "$file" = save.txt ]; then
+    expect_box 5 "Достигнут конец файла" "$main" "$dialog" || fail "$name: Next on nothing said something untrue"
+    click_control 4200 1440 1815 495  # Quit
+    wait_gone "$LOAD_DIALOG" 5 || fail "$name: Quit did not close the dialog"
+    # Saving says why it cannot be done.
+    xdotool key F2
+    sleep 0.2
+    xdotool key F3
+    local input
+    input=$(wait_new_window '^Раво v2\.0$' 5 "$main") || fail "$name: F3 showed no input box"
+    wait_active "$input" || fail "$name: the input box has no focus"
+    xdotool type "lost"
+    xdotool key Return
+    expect_box 5 "Расклад не сохранен: save.txt в текущей папке — не обычный файл." "$main" "$input" ||
+      fail "$name: the failed save is not told truly"
+  else
+    sleep 0.2
+    click_control 4200 720 1815 495  # Load
+    wait_gone "$LOAD_DIALOG" 5 || fail "$name: Load did not close the dialog"
+    wait_active "$main" || fail "$name: the focus did not come back after loading"
+    park_pointer
+    table_shot "$dir/loaded.ppm"
+    [ "$(pixels_differing "$dir/design.ppm" "$dir/loaded.ppm")" -gt 0 ] || fail "$name: the chosen layout was not laid out"
+    sleep 0.3
+    no_box_beside "$main" || fail "$name: a second box about the same file"
+  fi
+  local mb
+  mb=$(rss_mb "$RAVO_PID")
+  [ "$mb" -lt 300 ] || fail "$name: the program holds $mb MB"
+  quit_program "$main"
+  if [ "$file" != save.txt ]; then
+    cmp -s "$dir/expected_save.txt" "$dir/save.txt" || fail "$name: save.txt changed"
+  fi
+  echo "ok: $name (window, box, load, ${mb} MB)"
+  passed=$((passed + 1))
+}
+
+for kind in fifo zero directory; do
+  for file in ini.txt save.txt load.txt save1.txt; do
+    run_case "$file" "$kind"
+  done
+done
+echo "$passed passed, 0 failed"

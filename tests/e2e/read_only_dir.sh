@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The game started in a folder it may not write, as a user without
+# privileges (root writes anywhere, so root hands this test to "nobody").
+# The window opens, the box names each file and what it means, a saved
+# layout still loads, saving says why it cannot, and save.txt is untouched.
+SKIP=77
+if [ "$(id -u)" -eq 0 ]; then
+  command -v setpriv >/dev/null || { echo "SKIP: root, and no setpriv to run as nobody"; exit $SKIP; }
+  id nobody >/dev/null 2>&1 || { echo "SKIP: root, and no user nobody"; exit $SKIP; }
+  home=$(mktemp -d)
+  chown nobody "$home"
+  chmod 755 "$home"
+  trap 'rm -rf "$home"' EXIT
+  HOME=$home setpriv --reuid=nobody --regid=nogroup --clear-groups -- bash "$0" "$@"
+  exit $?
+fi
+source "$(dirname "$0")/storage_lib.sh" || exit 1
+in_private_bus "$0" "$@"
+source "$(dirname "$0")/lib.sh" || exit 1
+RAVO=$1
+
+DEAL=" 7, 22, 2, 17, 44, 23, 4, 28, 31, 5, 27, 38, 11, 21, 12, 15, 39, 13, 14, 36, 16, 6, 34, 32, 19, 26, 20, 10, 29, 43, 18, 25, 1, 48, 30, 45, 42, 8, 24, 35, 9, 3, 37, 47, 33, 46, 40, 41"
+start_reading_display
+echo "running as $(id -un)"
+dir="$E2E_WORK/read-only"
+mkdir "$dir"
+printf '1\r\n' >"$dir/ini.txt"
+printf '%s, kept, \r\n' "$DEAL" >"$dir/save.txt"
+cp "$dir/save.txt" "$E2E_WORK/expected_save.txt"
+chmod 444 "$dir/ini.txt" "$dir/save.txt"
+chmod 555 "$dir"
+(: >"$dir/probe") 2>/dev/null && fail "this user writes into a folder of mode 555"
+
+NO_RIGHT="there is no permission to write it"
+start_ravo_in "$dir"
+main=$(main_within 5) || fail "no main window within 5 seconds"
+expect_box 5 "ini.txt: $NO_RIGHT; the language chosen will not be remembered.
+save1.txt: $NO_RIGHT; the last new deal is not kept in it.
+save.txt: $NO_RIGHT; layouts will not be saved.
+load.txt: $NO_RIGHT; a layout chosen in the load dialog is laid out all the same.
+The game can still be played." "$main" || fail "the start-up box is not true"
+wait_active "$main" || fail "the main window has no focus"
+table_origin "$main"
+park_pointer
+table_shot "$E2E_WORK/design.ppm"
+
+xdotool key F4
+dialog=$(wait_new_window '^Ravo v2\.0 - Load$' 5) || fail "F4 showed no load dialog"
+wait_active "$dialog" || fail "the load dialog has no focus"
+window_origin "$dialog"
+click_control 240 720 1815 495  # Next
+sleep 0.2
+click_control 4200 720 1815 495  # Load
+wait_gone '^Ravo v2\.0 - Load$' 5 || fail "Load did not close the dialog"
+wait_active "$main" || fail "the focus did not come back after loading"
+park_pointer
+table_shot "$E2E_WORK/loaded.ppm"
+[ "$(pixels_differing "$E2E_WORK/design.ppm" "$E2E_WORK/loaded.ppm")" -gt 0 ] || fail "the saved layout was not laid out"
+sleep 0.3
+no_box_beside "$main" || fail "load.txt was named a second time"
+
+# The loaded deal is in play, so Save is offered; it says why it fails.
+xdotool key F3
+input=$(wait_new_window '^Ravo v2\.0$' 5 "$main") || fail "F3 showed no input box"
+wait_active "$input" || fail "the input box has no focus"
+xdotool type "lost"
+xdotool key Return
+expect_box 5 "The deal could not be saved: there is no permission to write save.txt in the current folder." \
+  "$main" "$input" || fail "the failed save is not told truly"
+wait_active "$main" || fail "the focus did not come back after the save"
+quit_program "$main"
+cmp -s "$E2E_WORK/expected_save.txt" "$dir/save.txt" || fail "save.txt changed"
+[ "$(ls -A "$dir" | wc -l)" -eq 2 ] || fail "files appeared in the read-only folder: $(ls -A "$dir")"
+chmod 755 "$dir"
+echo "1 passed, 0 failed"
