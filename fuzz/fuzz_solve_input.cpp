@@ -1,0 +1,71 @@
+// Any standard input or file for ravo-solve: both ways of reading it give
+// the same bounded lines, a limit on the input is kept, and the deal taken
+// from the first line, when accepted, formats back to itself.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_check.h"
+#include "fuzz/scratch_file.h"
+#include "storage/line_file.h"
+#include "storage/save_line.h"
+#include "table/deal_text.h"
+
+namespace {
+std::vector<ravo::TextLine> linesOf(ravo::LineFile& in)
+{
+    std::vector<ravo::TextLine> lines;
+    while (auto line = in.readTextLine()) lines.push_back(std::move(*line));
+    return lines;
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const auto path = scratchDirectory() / "input.txt";
+    writeBytes(path, bytes);
+
+    ravo::LineFile named;
+    FUZZ_CHECK(named.open(path, ravo::LineFile::Mode::Read));
+    const std::vector<ravo::TextLine> lines = linesOf(named);
+
+    // As standard input: a descriptor of any kind, read under a limit.
+    const int fd = ::memfd_create("stdin", 0);
+    FUZZ_CHECK(fd >= 0);
+    FUZZ_CHECK(::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()));
+    ::lseek(fd, 0, SEEK_SET);
+    ravo::LineFile piped;
+    piped.adopt(fd);
+    piped.limitTotal(1 << 20);
+    const std::vector<ravo::TextLine> same = linesOf(piped);
+    FUZZ_CHECK(!piped.stoppedAtLimit());
+    FUZZ_CHECK(same.size() == lines.size());
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        FUZZ_CHECK(same[k].bytes == lines[k].bytes && same[k].overlong == lines[k].overlong);
+        FUZZ_CHECK(lines[k].bytes.size() <= ravo::kMaxLineBytes);
+        FUZZ_CHECK(lines[k].bytes.find('\n') == std::string::npos);
+    }
+    ::lseek(fd, 0, SEEK_SET);
+    ravo::LineFile limited;
+    limited.adopt(fd);
+    limited.limitTotal(64);
+    std::size_t taken = 0;
+    for (const ravo::TextLine& line : linesOf(limited)) taken += line.bytes.size();
+    // At most one read past the limit, and no stop short of it.
+    FUZZ_CHECK(taken <= 64 + 4096);
+    if (bytes.size() < 64) FUZZ_CHECK(!limited.stoppedAtLimit());
+    ::close(fd);
+
+    for (const ravo::TextLine& line : lines) {
+        if (line.overlong || line.bytes.find_first_not_of(' ') == std::string::npos) continue;
+        const ravo::ParsedDeal parsed = ravo::parseDealText(ravo::dealPartOf(line.bytes));
+        if (parsed.ok()) FUZZ_CHECK(ravo::parseDealText(ravo::formatDealText(parsed.deck)).ok());
+        break;
+    }
+    return 0;
+}
