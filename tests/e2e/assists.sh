@@ -84,7 +84,7 @@ hint_blue() {  # blue of the hint frame just left of the card whose click point 
   local left top
   left=$(( (($2 * 15 - 120) / 960 * 960 + 120) / 15 ))
   top=$(( (($3 * 15 - 120) / 1560 * 1560 + 120) / 15 ))
-  convert "$1" -crop "4x1+$((left - 4))+$((top + 37))" -depth 8 txt:- | grep -q '#0046FF'
+  [ "$(convert "$1" -crop "4x1+$((left - 4))+$((top + 37))" -depth 8 txt:- | grep -c '#0046FF' || true)" -gt 0 ]
 }
 hint_blue "$E2E_WORK/dealt.png" ${points[0]} && fail "hint blue before any hint"
 xdotool key Cyrillic_er

@@ -14,7 +14,7 @@ setxkbmap -layout ru,us || fail "setxkbmap failed"
 open_main
 main=$MAIN
 park_pointer
-pointer=$(xdotool getmouselocation --shell | head -2 | tr '\n' ' ')
+pointer=$(xdotool getmouselocation --shell | sed -n '1,2p' | tr '\n' ' ')
 
 route() { "$ROUTE" keys "$E2E_WORK/save1.txt" 20 >"$E2E_WORK/keys.txt"; }
 deal_until 10 ravo_play_route route
@@ -31,7 +31,7 @@ while read -r keys; do
 done <"$E2E_WORK/keys.txt"
 
 victory=$(wait_new_window '^Раво v2\.0 - О программе$' 10 "$main") || fail "no victory window after the last move"
-[ "$(xdotool getmouselocation --shell | head -2 | tr '\n' ' ')" = "$pointer" ] || fail "the pointer moved"
+[ "$(xdotool getmouselocation --shell | sed -n '1,2p' | tr '\n' ' ')" = "$pointer" ] || fail "the pointer moved"
 wait_active "$victory" || fail "the victory window has no focus"
 shot "$E2E_WORK/victory.png"
 xdotool key Return

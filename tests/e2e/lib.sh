@@ -114,7 +114,7 @@ has_ended() { ! kill -0 "$1" 2>/dev/null; }
 # Until file $1 holds a whole first line; prints it without CR.
 wait_file_line() { wait_for "${2:-10}" first_line "$1"; }
 first_line() {
-  seen "$1: $(head -c 200 "$1" 2>&1 | od -c | head -3)"
+  seen "$1: $(head -c 200 "$1" 2>&1 | od -c | sed -n '1,3p')"
   local line
   line=$(head -n 1 "$1" 2>/dev/null | od -An -c | tr -d ' \n') || return 1
   [[ $line == *'\n' ]] || return 1  # still being written
@@ -236,7 +236,7 @@ holds_for() {
 }
 
 # True when file $1 holds exactly the bytes of the printf format $2.
-file_is() { seen "$1: $(od -c "$1" 2>&1 | head -3)"; [ -e "$1" ] && cmp -s "$1" <(printf "$2"); }
+file_is() { seen "$1: $(od -c "$1" 2>&1 | sed -n '1,3p')"; [ -e "$1" ] && cmp -s "$1" <(printf "$2"); }
 
 window_title() { xdotool getwindowname "$1"; }
 title_is() {
