@@ -1,6 +1,8 @@
 #include "ui/access_words.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "solver/move_text.h"
 #include "solver/position.h"
@@ -21,6 +23,18 @@ int builtUpTo(const TableModel& model, CardId ace)
         if (model.left(card) == geo::kAceColumnLeft && model.top(card) == geo::stackedTop(ace.row)) top = std::max(top, c);
     }
     return top;
+}
+
+// The one move that leads from `earlier` to `later`, if there is one.
+std::optional<solver::Move> moveBetween(const TableModel& earlier, const TableModel& later)
+{
+    const solver::Position from = solver::positionOf(earlier);
+    const solver::Position to = solver::positionOf(later);
+    std::vector<solver::Successor> moves;
+    solver::generateMoves(from, moves);
+    for (const solver::Successor& s : moves)
+        if (s.after == to) return s.move;
+    return std::nullopt;
 }
 
 int rowOfTop(int top)
@@ -71,6 +85,22 @@ std::string outcomeWords(const TableModel& before, const TableModel& after, cons
     if (!wasSelected && isSelected) return filled(TextId::AccessSelected, language, {cardWords(after.selected(), language)});
     if (wasSelected && !isSelected) return filled(TextId::AccessDropped, language, {cardWords(before.selected(), language)});
     return {};
+}
+
+std::string stepWords(Step step, const TableModel& earlier, const TableModel& later, std::size_t moves, bool won,
+                      Language language)
+{
+    const std::optional<solver::Move> move = moves == 1 ? moveBetween(earlier, later) : std::nullopt;
+    const std::string what = move ? solver::moveWords(*move, solver::positionOf(earlier), language)
+                                  : counted(static_cast<long long>(moves), TextId::MovesOne, language);
+    std::string words = filled(step == Step::Undo ? TextId::AccessUndone : TextId::AccessRedone, language, {what});
+    if (won) words.append(". ").append(textOf(TextId::AccessVictory, language));
+    return words;
+}
+
+std::string hintWords(const solver::Move& move, const TableModel& table, Language language)
+{
+    return filled(TextId::AccessHint, language, {solver::moveWords(move, solver::positionOf(table), language)});
 }
 
 }  // namespace ravo

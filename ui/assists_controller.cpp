@@ -13,6 +13,7 @@
 
 #include "solver/background_verdict.h"
 #include "solver/position.h"
+#include "ui/access_words.h"
 #include "ui/hint_marks.h"
 #include "ui/table_view.h"
 #include "ui/texts.h"
@@ -57,6 +58,18 @@ AssistsController::AssistsController(QMainWindow& window, TableModel& model, Tab
     hint_ = command("assistHint", {QKeySequence(Qt::Key_H)}, &AssistsController::hint);
     back_ = command("assistBack", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backspace)},
                     &AssistsController::backToWinnable);
+    // A disabled command's key would do nothing at all; a player who cannot
+    // see the menu is told why instead.
+    auto nothingTo = [this](QAction* command, TextId words) {
+        for (const QKeySequence& key : command->shortcuts()) {
+            auto* shortcut = new QShortcut(key, &window_);
+            connect(shortcut, &QShortcut::activated, this,
+                    [this, words] { table_.announce(uiText(words, hooks_.language())); });
+            nothingTo_.push_back({command, shortcut});
+        }
+    };
+    nothingTo(undo_, TextId::AccessNothingToUndo);
+    nothingTo(redo_, TextId::AccessNothingToRedo);
     menu_->addSeparator();
     indicatorSwitch_ = new QAction(menu_);
     indicatorSwitch_->setObjectName("assistIndicator");
@@ -71,7 +84,7 @@ AssistsController::AssistsController(QMainWindow& window, TableModel& model, Tab
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
         auto* shortcut = new QShortcut(key, &window_);
         connect(shortcut, &QShortcut::activated, this,
-                [this] { openContextMenu(table_.mapToGlobal(table_.rect().center())); });
+                [this] { openContextMenu(table_.mapToGlobal(keyboardMenuPoint())); });
     }
 
     indicator_ = new QLabel(&window_);
@@ -109,23 +122,33 @@ void AssistsController::clicked(const Outcome& outcome)
     positionChanged();
 }
 
-void AssistsController::undo()
-{
-    if (!history_.undo(model_).moved) return;
-    positionChanged();
-}
+void AssistsController::undo() { goBack(1); }
 
 void AssistsController::redo()
 {
+    const Language language = hooks_.language();
+    if (!history_.canRedo()) {
+        table_.announce(uiText(TextId::AccessNothingToRedo, language));
+        return;
+    }
+    const TableModel earlier = model_;
     const Outcome outcome = history_.redo(model_);
-    if (!outcome.moved) return;
     positionChanged();
+    table_.announce(QString::fromStdString(stepWords(Step::Redo, earlier, model_, 1, outcome.won, language)));
     hooks_.tell(outcome);
 }
 
 void AssistsController::goBack(std::size_t moves)
 {
-    if (history_.undo(model_, moves).moved) positionChanged();
+    const Language language = hooks_.language();
+    if (!history_.canUndo()) {
+        table_.announce(uiText(TextId::AccessNothingToUndo, language));
+        return;
+    }
+    const TableModel later = model_;
+    if (!history_.undo(model_, moves).moved) return;
+    positionChanged();
+    table_.announce(QString::fromStdString(stepWords(Step::Undo, model_, later, moves, false, language)));
 }
 
 void AssistsController::hint()
@@ -140,6 +163,7 @@ void AssistsController::hint()
     switch (answer.kind) {
     case solver::HintKind::Move:
         table_.setHintMarks(hintMarkRects(model_, answer.move));
+        table_.announce(QString::fromStdString(hintWords(answer.move, model_, language)));
         marksShown_ = true;
         qApp->installEventFilter(this);
         break;
@@ -199,12 +223,22 @@ void AssistsController::updateActions()
     redo_->setEnabled(history_.canRedo());
     hint_->setEnabled(dealt() && !won);
     back_->setEnabled(history_.canUndo() && !won);
+    for (const auto& [command, shortcut] : nothingTo_) shortcut->setEnabled(!command->isEnabled());
 }
 
 void AssistsController::openContextMenu(const QPoint& at)
 {
     updateActions();
     menu_->popup(at);
+}
+
+// On the ring's target, where the player's eye (or reader) is; the middle
+// of the table when the keys have not been used.
+QPoint AssistsController::keyboardMenuPoint() const
+{
+    TableFocus& focus = table_.focus();
+    const FocusTarget* target = focus.shown() ? focus.current() : nullptr;
+    return target ? TableFocus::pixelRect(*target).center() : table_.rect().center();
 }
 
 void AssistsController::clearMarks()

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "play/history.h"
 #include "play/outcome.h"
@@ -18,6 +20,7 @@ class QLabel;
 class QMainWindow;
 class QMenu;
 class QPoint;
+class QShortcut;
 
 namespace ravo {
 
@@ -58,6 +61,8 @@ public:
     const History& history() const { return history_; }
     // Where the table's context menu is opened from the keyboard.
     void openContextMenu(const QPoint& at);
+    // Where the keyboard opens it, in the table's pixels.
+    QPoint keyboardMenuPoint() const;
 
     // The settings key of the indicator's switch.
     static const char* const kIndicatorKey;
@@ -88,6 +93,7 @@ private:
     QMenu* menu_ = nullptr;
     QAction *undo_, *redo_, *hint_, *back_, *indicatorSwitch_;
     QLabel* indicator_ = nullptr;
+    std::vector<std::pair<QAction*, QShortcut*>> nothingTo_;  // a command's key while it cannot act
 
     std::uint64_t generation_ = 0;
     solver::Verdict shownVerdict_ = solver::Verdict::Undecided;

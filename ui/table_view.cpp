@@ -130,11 +130,12 @@ void TableView::setHintMarks(std::vector<QRect> cards)
 
 void TableView::mousePressEvent(QMouseEvent* event)
 {
+    // Any button is the mouse in use, the right one for the menu too.
+    showRing(false);
     if (event->button() != Qt::LeftButton) return;
     const QPoint p = event->position().toPoint();
     const Hit hit = hitTest(model_, p.x() * kPx, p.y() * kPx);
     // The keys go on from where the mouse last played.
-    showRing(false);
     focus_.moveTo(hit);
     click(hit);
     drag_.pressed(hit, p);

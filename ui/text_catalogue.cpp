@@ -113,9 +113,9 @@ constexpr std::array<TextEntry, kCount> kTexts{{
     {MoveWithoutStack, Words, "%1 без своей стопки", "%1 without its stack"},
     {OntoCard, Words, "на %1", "onto %1"},
     {OntoItsAce, Words, "на своего туза", "onto its ace"},
-    {ToCentreCell, Words, "в центральную ячейку", "to the centre cell"},
-    {ToLeftFreeCell, Words, "в левую свободную ячейку ряда %1", "to the free cell left of row %1"},
-    {ToRightFreeCell, Words, "в правую свободную ячейку ряда %1", "to the free cell right of row %1"},
+    {ToCentreCell, Words, "в центральную клетку", "to the centre cell"},
+    {ToLeftFreeCell, Words, "в левую свободную клетку ряда %1", "to the free cell left of row %1"},
+    {ToRightFreeCell, Words, "в правую свободную клетку ряда %1", "to the free cell right of row %1"},
 
     // the other windows
     {WindowOfProgram, WindowTitle, "%1 - %2", "%1 - %2", true},
@@ -350,6 +350,11 @@ Exit status: 0 won, 1 cannot be won, 2 bad input, 3 stopped by a limit
     {AccessSelected, Words, "выбрана карта: %1", "%1 selected"},
     {AccessDropped, Words, "выбор снят: %1", "%1 put back"},
     {AccessVictory, Words, "Все четыре масти собраны. Победа!", "All four suits are built. You have won!"},
+    {AccessUndone, Words, "Ход отменён: %1", "Undone: %1"},
+    {AccessRedone, Words, "Ход возвращён: %1", "Redone: %1"},
+    {AccessHint, Words, "Подсказка: %1", "Hint: %1"},
+    {AccessNothingToUndo, Words, "Отменять нечего", "Nothing to undo"},
+    {AccessNothingToRedo, Words, "Возвращать нечего", "Nothing to redo"},
 }};
 
 constexpr bool inIdOrder()

@@ -251,6 +251,11 @@ enum class TextId {
     AccessSelected,  // %1 the card
     AccessDropped,   // %1 the card
     AccessVictory,
+    AccessUndone,       // %1 the move taken back, or how many moves
+    AccessRedone,       // %1 the move played again
+    AccessHint,         // %1 the move the hint names
+    AccessNothingToUndo,
+    AccessNothingToRedo,
 
     Count  // not a text: the number of them
 };

@@ -187,6 +187,42 @@ private slots:
         menu->hide();
     }
 
+    // From the keyboard the menu opens on the ring's target, where the
+    // player is looking; before any key, in the middle of the table.
+    void theKeyboardOpensTheContextMenuAtTheRing_data()
+    {
+        QTest::addColumn<int>("menuKey");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+    void theKeyboardOpensTheContextMenuAtTheRing()
+    {
+        QFETCH(int, menuKey);
+        QFETCH(int, modifiers);
+        h->open();
+        h->deal();
+        TableView* table = h->window->table();
+        QMenu* menu = assists().contextMenu();
+        auto opened = [&] {
+            key(menuKey, Qt::KeyboardModifiers(modifiers));
+            if (!QTest::qWaitFor([&] { return menu->isVisible(); })) return QRect();
+            const QRect at = menu->geometry();
+            menu->hide();
+            return at;
+        };
+        // Where it does not fit on the screen, Qt moves it over.
+        const QPoint middle = table->mapToGlobal(table->rect().center());
+        QVERIFY(opened().contains(middle));
+        QTest::keyClick(table, Qt::Key_Right);  // the ring shows on the first target, top left
+        const FocusTarget* target = table->focus().current();
+        QVERIFY(target);
+        const QPoint ring = table->mapToGlobal(TableFocus::pixelRect(*target).center());
+        QVERIFY(ring != table->mapToGlobal(table->rect().center()));
+        QVERIFY(!opened().contains(middle));
+        QCOMPARE(opened().topLeft(), ring);
+    }
+
     void commandsAreEnabledOnlyWhenTheyCanAct()
     {
         h->open();

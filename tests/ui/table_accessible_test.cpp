@@ -4,7 +4,12 @@
 #include <QTest>
 #include <vector>
 
+#include "solver/hint.h"
+#include "solver/move_text.h"
+#include "solver/position.h"
 #include "table_play_fixture.h"
+#include "ui/access_words.h"
+#include "ui/assists_controller.h"
 #include "ui/table_accessible.h"
 
 using namespace ravo;
@@ -174,6 +179,66 @@ private slots:
         child(card(2, 2))->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
         QTRY_COMPARE(view()->focus().hit(), card(2, 2));
         QCOMPARE(h->window->model().selState, kNothingSelected);
+    }
+
+    // Undo, redo and the hint say what they did through the same description
+    // as a click, and a key that has nothing to do says so.
+    void undoRedoAndTheHintAreTold_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("Russian") << false
+                                 << QStringList{"Отменять нечего", "Возвращать нечего",
+                                                "Ход отменён: 2 червей в центральную клетку",
+                                                "Ход возвращён: 2 червей в центральную клетку",
+                                                "Возвращать нечего", "Подсказка: "};
+        QTest::newRow("English") << true
+                                 << QStringList{"Nothing to undo", "Nothing to redo",
+                                                "Undone: 2 of hearts to the centre cell",
+                                                "Redone: 2 of hearts to the centre cell", "Nothing to redo",
+                                                "Hint: "};
+    }
+    void undoRedoAndTheHintAreTold()
+    {
+        QFETCH(bool, english);
+        QFETCH(QStringList, told);
+        if (english) h->window->action("ig8")->trigger();
+        h->deal();
+        QStringList heard;
+        auto keyed = [&](Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+            QTest::keyClick(view(), k, mods);
+            heard << view()->announcement();
+            QCOMPARE(table()->text(QAccessible::Description), view()->announcement());
+        };
+        keyed(Qt::Key_Z, Qt::ControlModifier);
+        keyed(Qt::Key_Y, Qt::ControlModifier);
+        play(card(1, 2), place(9));
+        keyed(Qt::Key_Z, Qt::ControlModifier);
+        keyed(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        keyed(Qt::Key_Y, Qt::ControlModifier);
+        const Language language = english ? Language::English : Language::Russian;
+        const solver::Hint hint = solver::findHint(h->window->model(), h->window->assists()->history());
+        QCOMPARE(hint.kind, solver::HintKind::Move);
+        told.last() += QString::fromStdString(
+            solver::moveWords(hint.move, solver::positionOf(h->window->model()), language));
+        keyed(Qt::Key_H);
+        QCOMPARE(heard, told);
+        QCOMPARE(h->window->table()->hintMarks().size(), size_t(2));
+        QVERIFY(h->dialogs.boxes.empty());
+    }
+
+    // A jump back over several moves counts them; a redo that wins says so.
+    void stepsOverSeveralMovesAndAWinningRedo()
+    {
+        h->deal();
+        const TableModel dealt = h->window->model();
+        for (int c = 2; c <= 4; ++c) play(card(1, c), card(1, 1));
+        const TableModel later = h->window->model();
+        QCOMPARE(stepWords(Step::Undo, dealt, later, 3, false, Language::Russian), std::string("Ход отменён: 3 хода"));
+        QCOMPARE(stepWords(Step::Undo, dealt, later, 3, false, Language::English), std::string("Undone: 3 moves"));
+        const TableModel& oneBack = h->window->assists()->history().table(2);
+        QCOMPARE(stepWords(Step::Redo, oneBack, later, 1, true, Language::English),
+                 std::string("Redone: 4 of hearts onto 3 of hearts. All four suits are built. You have won!"));
     }
 
     void aPressDoesNothingWhileABoxIsOpen()

@@ -148,6 +148,35 @@ private slots:
         QVERIFY(ringPixel() == QColor(Qt::black) || ringPixel() == QColor(Qt::white));
     }
 
+    // Any button hides the ring, the right one that opens the menu too; the
+    // next key shows it again where it was, and the press plays nothing.
+    void everyMouseButtonHidesTheRing_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("right") << int(Qt::RightButton);
+        QTest::newRow("middle") << int(Qt::MiddleButton);
+    }
+    void everyMouseButtonHidesTheRing()
+    {
+        QFETCH(int, button);
+        h->deal();
+        TableFocus& f = table()->focus();
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        const Hit ringed = f.hit();
+        QVERIFY(f.shown());
+        const TableModel before = h->window->model();
+        QTest::mousePress(table(), Qt::MouseButton(button), {}, pointOf(before, card(3, 5)));
+        QTest::mouseRelease(table(), Qt::MouseButton(button), {}, pointOf(before, card(3, 5)));
+        QVERIFY(!f.shown());
+        QVERIFY(f.ringRect().isNull());
+        QCOMPARE(h->window->model(), before);
+        if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+        key(Qt::Key_Down);
+        QVERIFY(f.shown());
+        QCOMPARE(f.hit(), ringed);
+    }
+
     // A move takes the ring's target away: the ring goes to what lies there now.
     void theRingFollowsTheTableThroughAMove()
     {
