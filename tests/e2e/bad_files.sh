@@ -40,7 +40,7 @@ run_case() {
   wait_active "$main" || fail "$name: the main window has no focus"
   table_origin "$main"
   park_pointer
-  table_shot "$dir/design.ppm"
+  settled_table_shot "$dir/design.ppm" || fail "$name: the table does not settle"
 
   xdotool key F4
   dialog=$(wait_new_window "$LOAD_DIALOG" 5) || fail "$name: F4 showed no load dialog"
@@ -53,7 +53,7 @@ run_case() {
     wait_gone "$LOAD_DIALOG" 5 || fail "$name: Quit did not close the dialog"
     # Saving says why it cannot be done.
     xdotool key F2
-    sleep 0.2
+    wait_file_line "$dir/save1.txt" 5 >/dev/null || fail "$name: F2 dealt nothing"
     xdotool key F3
     local input
     input=$(wait_new_window '^Раво v2\.0$' 5 "$main") || fail "$name: F3 showed no input box"
@@ -63,15 +63,13 @@ run_case() {
     expect_box 5 "Расклад не сохранен: save.txt в текущей папке — не обычный файл." "$main" "$input" ||
       fail "$name: the failed save is not told truly"
   else
-    sleep 0.2
+    wait_for 3 load_dialog_shows_a_name || fail "$name: Next showed no name"
     click_control 4200 720 1815 495  # Load
     wait_gone "$LOAD_DIALOG" 5 || fail "$name: Load did not close the dialog"
     wait_active "$main" || fail "$name: the focus did not come back after loading"
     park_pointer
-    table_shot "$dir/loaded.ppm"
-    [ "$(pixels_differing "$dir/design.ppm" "$dir/loaded.ppm")" -gt 0 ] || fail "$name: the chosen layout was not laid out"
-    sleep 0.3
-    no_box_beside "$main" || fail "$name: a second box about the same file"
+    wait_for 3 table_differs "$dir/design.ppm" || fail "$name: the chosen layout was not laid out"
+    holds_for 0.3 no_box_beside "$main" || fail "$name: a second box about the same file"
   fi
   local mb
   mb=$(rss_mb "$RAVO_PID")

@@ -5,13 +5,6 @@ source "$(dirname "$0")/lib.sh" || exit 1
 RAVO=$1
 TITLE='^Раво v2\.0$'
 
-table_differs() {
-  table_shot "$E2E_WORK/now.ppm"
-  local differing
-  differing=$(pixels_differing "$1" "$E2E_WORK/now.ppm")
-  seen "$differing pixels differ from $1"
-  [ "$differing" != 0 ]
-}
 
 start_display
 start_ravo

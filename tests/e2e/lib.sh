@@ -293,6 +293,16 @@ click_control() {
   xdotool mousemove $((WIN_X + ($1 + $3 / 2) / 15)) $((WIN_Y + ($2 + $4 / 2) / 15)) click 1
 }
 
+# Dark pixels in the name field (Text1: Left 240, Top 120, 5775 x 375
+# twips, inside its frame) of the load dialog found by window_origin, in DARK.
+load_dialog_name_pixels() {
+  shot "$E2E_WORK/form5.png"
+  DARK=$(dark_pixels "$E2E_WORK/form5.png" "377x17+$((WIN_X + 20))+$((WIN_Y + 12))")
+  seen "$DARK dark pixels in the load dialog's name field"
+}
+load_dialog_shows_a_name() { load_dialog_name_pixels; [ "$DARK" -gt 0 ]; }
+load_dialog_name_empty() { load_dialog_name_pixels; [ "$DARK" -eq 0 ]; }
+
 # The pointer goes to the screen's corner, off every window, so that no
 # hover effect differs between two screenshots.
 # (Never mousemove --sync: where the pointer already is, it waits 15 s.)
@@ -339,6 +349,16 @@ find_sized_window() {
 
 # The table as the player sees it now, into picture $1 (.ppm is quickest).
 table_shot() { import -window root -crop "707x526+$TABLE_X+$TABLE_Y" +repage "$1" 2>/dev/null; }
+
+# One look at the table against picture $1: the pixels that differ in
+# DIFFERING; true when the table differs from it, or matches it.
+table_against() {
+  table_shot "$E2E_WORK/now.ppm"
+  DIFFERING=$(pixels_differing "$1" "$E2E_WORK/now.ppm")
+  seen "$DIFFERING pixels of the table differ from $1"
+}
+table_differs() { table_against "$1"; [ "$DIFFERING" != 0 ]; }
+table_matches() { table_against "$1"; [ "$DIFFERING" = 0 ]; }
 
 # The table into $1 once painting has settled: two shots in a row agree.
 settled_table_shot() {

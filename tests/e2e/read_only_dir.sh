@@ -42,22 +42,20 @@ The game can still be played." "$main" || fail "the start-up box is not true"
 wait_active "$main" || fail "the main window has no focus"
 table_origin "$main"
 park_pointer
-table_shot "$E2E_WORK/design.ppm"
+settled_table_shot "$E2E_WORK/design.ppm" || fail "the table does not settle"
 
 xdotool key F4
 dialog=$(wait_new_window '^Ravo v2\.0 - Load$' 5) || fail "F4 showed no load dialog"
 wait_active "$dialog" || fail "the load dialog has no focus"
 window_origin "$dialog"
 click_control 240 720 1815 495  # Next
-sleep 0.2
+wait_for 3 load_dialog_shows_a_name || fail "Next showed no name"
 click_control 4200 720 1815 495  # Load
 wait_gone '^Ravo v2\.0 - Load$' 5 || fail "Load did not close the dialog"
 wait_active "$main" || fail "the focus did not come back after loading"
 park_pointer
-table_shot "$E2E_WORK/loaded.ppm"
-[ "$(pixels_differing "$E2E_WORK/design.ppm" "$E2E_WORK/loaded.ppm")" -gt 0 ] || fail "the saved layout was not laid out"
-sleep 0.3
-no_box_beside "$main" || fail "load.txt was named a second time"
+wait_for 3 table_differs "$E2E_WORK/design.ppm" || fail "the saved layout was not laid out"
+holds_for 0.3 no_box_beside "$main" || fail "load.txt was named a second time"
 
 # The loaded deal is in play, so Save is offered; it says why it fails.
 xdotool key F3

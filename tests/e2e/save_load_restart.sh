@@ -7,13 +7,6 @@ RAVO=$1
 NAME="Утренний расклад"
 TITLE='^Раво v2\.0$'
 
-differing_from() {
-  table_shot "$W/now.ppm"
-  DIFFERING=$(pixels_differing "$1" "$W/now.ppm")
-  seen "$DIFFERING pixels differ from $1"
-}
-table_matches() { differing_from "$1"; [ "$DIFFERING" = 0 ]; }
-table_differs() { differing_from "$1"; [ "$DIFFERING" != 0 ]; }
 slot1_framed() { pixel_is "$W/screen.png" $((TABLE_X + 120 / 15 + 1)) $((TABLE_Y + 120 / 15 + 37)) "255,215,0"; }
 only_main_left() {
   local count
@@ -75,18 +68,9 @@ xdotool key F4
 dialog=$(wait_new_window '^Раво v2\.0 - Загрузить расклад$' 5) || fail "F4 showed no load dialog"
 wait_active "$dialog" || fail "the load dialog has no focus"
 window_origin "$dialog"
-# The inside of Text1 (Left 240, Top 120, 5775 x 375 twips), off its frame.
-text1="377x17+$((WIN_X + 20))+$((WIN_Y + 12))"
-name_pixels() {
-  shot "$W/form5.png"
-  DARK=$(dark_pixels "$W/form5.png" "$text1")
-  seen "$DARK dark pixels in the name field"
-}
-name_shown() { name_pixels; [ "$DARK" -gt 0 ]; }
-name_empty() { name_pixels; [ "$DARK" -eq 0 ]; }
-wait_for 3 name_empty || fail "the name field is not empty when the dialog opens"
+wait_for 3 load_dialog_name_empty || fail "the name field is not empty when the dialog opens"
 click_control 240 720 1815 495  # Next
-wait_for 3 name_shown || fail "Next showed no name"
+wait_for 3 load_dialog_shows_a_name || fail "Next showed no name"
 click_control 4200 720 1815 495  # Load
 wait_gone '^Раво v2\.0 - Загрузить расклад$' 5 || fail "Load did not close the dialog"
 wait_active "$main" || fail "the focus did not come back after loading"
