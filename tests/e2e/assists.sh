@@ -162,5 +162,5 @@ xdotool key alt+F4
 box=$(wait_new_window "$TITLE" 5 "$main") || fail "Alt+F4 asked no quit question"
 wait_active "$box" || fail "the quit question has no focus"
 xdotool key Return
-wait_exit "$RAVO_PID" 10 || fail "the program did not end after Yes"
+wait_exit_ok "$RAVO_PID" || fail "the program did not end well after Yes"
 echo "1 passed, 0 failed"

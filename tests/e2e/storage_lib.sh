@@ -81,5 +81,5 @@ quit_program() {
   box=$(wait_new_window '^(Раво|Ravo) v2\.0$' 5 "$1") || fail "Alt+F4 asked no quit question"
   wait_active "$box" 5 || true
   xdotool key Return
-  wait_exit "$RAVO_PID" 10 || fail "the program did not end after Yes"
+  wait_exit_ok "$RAVO_PID" || fail "the program did not end well after Yes"
 }
