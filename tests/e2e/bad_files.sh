@@ -8,7 +8,6 @@ in_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh" || exit 1
 RAVO=$1
 
-DEAL=" 7, 22, 2, 17, 44, 23, 4, 28, 31, 5, 27, 38, 11, 21, 12, 15, 39, 13, 14, 36, 16, 6, 34, 32, 19, 26, 20, 10, 29, 43, 18, 25, 1, 48, 30, 45, 42, 8, 24, 35, 9, 3, 37, 47, 33, 46, 40, 41"
 NOT_A_FILE="это не обычный файл, и игра его не трогает"
 LOAD_DIALOG='^Раво v2\.0 - Загрузить расклад$'
 declare -A CONSEQUENCE=(
@@ -17,7 +16,6 @@ declare -A CONSEQUENCE=(
   [load.txt]="выбранный для загрузки расклад всё равно раскладывается"
   [save1.txt]="последний новый расклад в нём не сохранится"
 )
-
 start_reading_display
 passed=0
 
@@ -25,7 +23,7 @@ run_case() {
   local file=$1 kind=$2 name="$1 as $2" dir main dialog
   dir="$E2E_WORK/$file-$kind"
   mkdir -p "$dir"
-  [ "$file" = save.txt ] || printf '%s, kept, \r\n' "$DEAL" >"$dir/save.txt"
+  [ "$file" = save.txt ] || printf '%s, kept, \r\n' "$SAVED_DEAL" >"$dir/save.txt"
   case $kind in
     fifo) mkfifo "$dir/$file" ;;
     zero) ln -s /dev/zero "$dir/$file" ;;

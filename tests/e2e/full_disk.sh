@@ -8,8 +8,6 @@ source "$(dirname "$0")/storage_lib.sh" || exit 1
 in_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh" || exit 1
 RAVO=$1
-
-DEAL=" 7, 22, 2, 17, 44, 23, 4, 28, 31, 5, 27, 38, 11, 21, 12, 15, 39, 13, 14, 36, 16, 6, 34, 32, 19, 26, 20, 10, 29, 43, 18, 25, 1, 48, 30, 45, 42, 8, 24, 35, 9, 3, 37, 47, 33, 46, 40, 41"
 start_reading_display
 disk="$E2E_WORK/disk"
 mkdir "$disk"
@@ -30,7 +28,7 @@ trap unmount EXIT
 # 21 saved lines fill 4011 bytes of save.txt's first 4 KiB page: a new line
 # needs a second page, which a full disk does not have, so the write stops
 # halfway, as it did on a real full disk.
-for n in $(seq 10 30); do printf '%s, n%s, \r\n' "$DEAL" "$n"; done >"$disk/save.txt"
+for n in $(seq 10 30); do printf '%s, n%s, \r\n' "$SAVED_DEAL" "$n"; done >"$disk/save.txt"
 [ "$(wc -c <"$disk/save.txt")" -eq 4011 ] || fail "save.txt is not 4011 bytes"
 cp "$disk/save.txt" "$E2E_WORK/expected_save.txt"
 dd if=/dev/zero of="$disk/filler" bs=4096 2>/dev/null || true

@@ -18,14 +18,12 @@ source "$(dirname "$0")/storage_lib.sh" || exit 1
 in_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh" || exit 1
 RAVO=$1
-
-DEAL=" 7, 22, 2, 17, 44, 23, 4, 28, 31, 5, 27, 38, 11, 21, 12, 15, 39, 13, 14, 36, 16, 6, 34, 32, 19, 26, 20, 10, 29, 43, 18, 25, 1, 48, 30, 45, 42, 8, 24, 35, 9, 3, 37, 47, 33, 46, 40, 41"
 start_reading_display
 echo "running as $(id -un)"
 dir="$E2E_WORK/read-only"
 mkdir "$dir"
 printf '1\r\n' >"$dir/ini.txt"
-printf '%s, kept, \r\n' "$DEAL" >"$dir/save.txt"
+printf '%s, kept, \r\n' "$SAVED_DEAL" >"$dir/save.txt"
 cp "$dir/save.txt" "$E2E_WORK/expected_save.txt"
 chmod 444 "$dir/ini.txt" "$dir/save.txt"
 chmod 555 "$dir"

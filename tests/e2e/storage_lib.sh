@@ -1,5 +1,8 @@
 # Helpers for the real-window tests of data files the game cannot use.
 
+# A real deal, for the layouts these tests save beforehand.
+SAVED_DEAL=" 7, 22, 2, 17, 44, 23, 4, 28, 31, 5, 27, 38, 11, 21, 12, 15, 39, 13, 14, 36, 16, 6, 34, 32, 19, 26, 20, 10, 29, 43, 18, 25, 1, 48, 30, 45, 42, 8, 24, 35, 9, 3, 37, 47, 33, 46, 40, 41"
+
 # Runs the script ($1, with its arguments) once more inside a session bus of
 # its own, with a runtime directory of its own for the accessibility bus, so
 # that tests running side by side never meet on one bus; exits with it.

@@ -9,36 +9,6 @@
 using namespace ravo;
 using namespace ravo::testing;
 
-namespace {
-
-// The same deal with the first two slots swapped: a deal different from the
-// suit-by-suit one, so that laying one out over the other shows.
-std::vector<int> otherSlots()
-{
-    std::vector<int> order = suitBySuitSlots();
-    std::swap(order[0], order[1]);
-    return order;
-}
-
-void press(QDialog& dialog, const char* button)
-{
-    auto* b = dialog.findChild<QPushButton*>(button);
-    QVERIFY2(b, button);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-bool tableShowsDeal(const TableModel& m, const std::vector<int>& order)
-{
-    bool all = true;
-    forEachDealtCard([&](CardId c) {
-        const int slot = order[static_cast<std::size_t>(dealIndex(c) - 1)];
-        all = all && m.left(c) == zleft1(slot) && m.top(c) == ztop1(slot);
-    });
-    return all;
-}
-
-}  // namespace
-
 class Form2CommandsTest : public QObject {
     Q_OBJECT
     std::unique_ptr<Form2Harness> h;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDialog>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -11,6 +13,7 @@
 #include "suit_by_suit.h"
 #include "table/deal.h"
 #include "table/places.h"
+#include "table/slots.h"
 #include "ui/form2.h"
 #include "ui/table_view.h"
 
@@ -28,6 +31,32 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// The same deal with the first two slots swapped: a deal different from the
+// suit-by-suit one, so that laying one out over the other shows.
+inline std::vector<int> otherSlots()
+{
+    std::vector<int> order = suitBySuitSlots();
+    std::swap(order[0], order[1]);
+    return order;
+}
+
+inline void press(QDialog& dialog, const char* button)
+{
+    auto* b = dialog.findChild<QPushButton*>(button);
+    QVERIFY2(b, button);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+inline bool tableShowsDeal(const TableModel& m, const std::vector<int>& order)
+{
+    bool all = true;
+    forEachDealtCard([&](CardId c) {
+        const int slot = order[static_cast<std::size_t>(dealIndex(c) - 1)];
+        all = all && m.left(c) == zleft1(slot) && m.top(c) == ztop1(slot);
+    });
+    return all;
 }
 
 // A main window in a fresh directory, with fake dialogs and a scripted deal.

@@ -16,23 +16,6 @@ using namespace ravo::testing;
 
 namespace {
 
-void press(QDialog& dialog, const char* button)
-{
-    auto* b = dialog.findChild<QPushButton*>(button);
-    QVERIFY2(b, button);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-bool tableShowsDeal(const TableModel& m, const std::vector<int>& order)
-{
-    bool all = true;
-    forEachDealtCard([&](CardId c) {
-        const int slot = order[static_cast<std::size_t>(dealIndex(c) - 1)];
-        all = all && m.left(c) == zleft1(slot) && m.top(c) == ztop1(slot);
-    });
-    return all;
-}
-
 int boxesNaming(const FakeDialogs& dialogs, const QString& file)
 {
     int count = 0;
@@ -56,8 +39,7 @@ private slots:
 
     void aLoadWhoseHandOverFailsStillLaysTheDealOutAndSaysSoOnce()
     {
-        std::vector<int> other = suitBySuitSlots();
-        std::swap(other[0], other[1]);
+        const std::vector<int> other = otherSlots();
         h->open();
         h->deal(other);
         h->dialogs.typed = {"chosen"};
