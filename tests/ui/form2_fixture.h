@@ -98,6 +98,11 @@ struct Form2Harness {
     }
     void clickCard(CardId card) { click(window->model().left(card), window->model().top(card)); }
     void clickPlace(int number) { click(placeNumber(number).left, placeNumber(number).top); }
+    void clickOn(const Hit& hit)
+    {
+        if (hit.kind == Hit::Kind::Card) clickCard(hit.card);
+        if (hit.kind == Hit::Kind::Place) clickPlace(hit.place);
+    }
 
     QString lastBox() const { return dialogs.boxes.empty() ? QString() : dialogs.boxes.back().text; }
 };

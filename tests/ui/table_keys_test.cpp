@@ -69,7 +69,7 @@ private slots:
             w->deal();
         }
         for (const Hit& step : steps()) {
-            QTest::mouseClick(byMouse.window->table(), Qt::LeftButton, {}, pointOf(byMouse.window->model(), step));
+            byMouse.clickOn(step);
             table()->focus().moveTo(step);
             QCOMPARE(table()->focus().hit(), step);
             QTest::keyClick(table(), Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);

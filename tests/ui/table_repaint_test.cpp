@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "form2_fixture.h"
+#include "table_play_fixture.h"
 
 using namespace ravo;
 using namespace ravo::testing;
@@ -45,20 +45,11 @@ void settle()
     }
 }
 
-struct Step {
-    enum Kind { Card, Place } kind;
-    CardId card;
-    int place = 0;
-};
-Step card(int row, int col) { return {Step::Card, {row, col}, 0}; }
-Step place(int number) { return {Step::Place, {}, number}; }
-
 QRect drawnAt(const TableModel& model, CardId c) { return TableView::cardRect(model.left(c), model.top(c)); }
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Step)
-Q_DECLARE_METATYPE(std::vector<Step>)
+Q_DECLARE_METATYPE(std::vector<Hit>)
 Q_DECLARE_METATYPE(std::vector<CardId>)
 
 class TableRepaintTest : public QObject {
@@ -66,14 +57,6 @@ class TableRepaintTest : public QObject {
 
     std::unique_ptr<Form2Harness> h;
     PaintLog log;
-
-    void play(const Step& step)
-    {
-        if (step.kind == Step::Card)
-            h->clickCard(step.card);
-        else
-            h->clickPlace(step.place);
-    }
 
     // The table as it is on the screen now, made of whatever was repainted.
     QImage onScreen() const
@@ -109,37 +92,37 @@ private slots:
     // whose old and new rectangles it must repaint (none: nothing at all).
     void aClickRepaintsExactlyWhatItChanged_data()
     {
-        QTest::addColumn<std::vector<Step>>("before");
-        QTest::addColumn<Step>("click");
+        QTest::addColumn<std::vector<Hit>>("before");
+        QTest::addColumn<Hit>("click");
         QTest::addColumn<std::vector<CardId>>("changed");
         // Suit by suit: hearts 2 at slot 1, hearts 3 beside it at slot 2.
-        QTest::newRow("refused: not outermost") << std::vector<Step>{} << card(1, 3) << std::vector<CardId>{};
+        QTest::newRow("refused: not outermost") << std::vector<Hit>{} << card(1, 3) << std::vector<CardId>{};
         QTest::newRow("refused: an empty centre cell")
-            << std::vector<Step>{} << place(9) << std::vector<CardId>{};
+            << std::vector<Hit>{} << place(9) << std::vector<CardId>{};
         QTest::newRow("refused: another suit's ace")
-            << std::vector<Step>{card(1, 2)} << card(2, 1) << std::vector<CardId>{};
+            << std::vector<Hit>{card(1, 2)} << card(2, 1) << std::vector<CardId>{};
         QTest::newRow("select: the frame appears")
-            << std::vector<Step>{} << card(1, 2) << std::vector<CardId>{{1, 2}};
+            << std::vector<Hit>{} << card(1, 2) << std::vector<CardId>{{1, 2}};
         QTest::newRow("deselect: the frame goes")
-            << std::vector<Step>{card(1, 2)} << card(1, 2) << std::vector<CardId>{{1, 2}};
+            << std::vector<Hit>{card(1, 2)} << card(1, 2) << std::vector<CardId>{{1, 2}};
         QTest::newRow("move onto its ace")
-            << std::vector<Step>{card(1, 2)} << card(1, 1) << std::vector<CardId>{{1, 2}};
+            << std::vector<Hit>{card(1, 2)} << card(1, 1) << std::vector<CardId>{{1, 2}};
         QTest::newRow("move to the centre cell")
-            << std::vector<Step>{card(2, 2)} << place(9) << std::vector<CardId>{{2, 2}};
+            << std::vector<Hit>{card(2, 2)} << place(9) << std::vector<CardId>{{2, 2}};
         QTest::newRow("move onto the card below")
-            << std::vector<Step>{card(1, 2), card(1, 1), card(1, 3)} << card(1, 2) << std::vector<CardId>{{1, 3}};
+            << std::vector<Hit>{card(1, 2), card(1, 1), card(1, 3)} << card(1, 2) << std::vector<CardId>{{1, 3}};
     }
     void aClickRepaintsExactlyWhatItChanged()
     {
-        QFETCH(std::vector<Step>, before);
-        QFETCH(Step, click);
+        QFETCH(std::vector<Hit>, before);
+        QFETCH(Hit, click);
         QFETCH(std::vector<CardId>, changed);
-        for (const Step& step : before) play(step);
+        for (const Hit& step : before) h->clickOn(step);
         settle();
         const TableModel was = h->window->model();
         log.clear();
 
-        play(click);
+        h->clickOn(click);
         settle();
 
         QRegion expected;
