@@ -118,7 +118,7 @@ void TableView::paintOverlays(QPainter& painter, const QRegion& exposed)
 {
     focus_.paintRing(painter);
     paintHintMarks(painter, exposed, hintMarks_);
-    drag_.paint(painter, pictures_, devicePixelRatioF());
+    drag_.paint(painter, pictures_, paintRatio(painter, *this));
 }
 
 void TableView::setHintMarks(std::vector<QRect> cards)

@@ -1,8 +1,10 @@
 #include <QAction>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 
 #include "table_play_fixture.h"
+#include "ui/card_pictures.h"
 
 using namespace ravo;
 using namespace ravo::testing;
@@ -79,8 +81,7 @@ private slots:
         Form2Harness byClicks;
         dealt(byClicks);
         dealt(*h);
-        for (const Hit& step : c.asClicks)
-            QTest::mouseClick(byClicks.window->table(), Qt::LeftButton, {}, pointOf(byClicks.window->model(), step));
+        for (const Hit& step : c.asClicks) byClicks.clickOn(step);
         const TableModel& m = h->window->model();
         const QPoint from = pointOf(m, c.from);
         QPoint to = c.drop == Drop::BareTable ? kBareTable : c.drop == Drop::Outside ? QPoint(-40, 600) : pointOf(m, c.to);
@@ -124,12 +125,47 @@ private slots:
         QVERIFY(m.framed[(CardId{1, 2})]);
     }
 
+    // Painted into an image of another pixel ratio (a grab, a screen of two
+    // ratios), the carried card is its picture drawn for that ratio, as the
+    // cards lying on the table are, not the screen's picture scaled.
+    void theCarriedCardIsDrawnForThePaintersRatio()
+    {
+        const qreal ratio = 2;
+        auto paintedAt = [&](const QRect& r) {
+            QImage image(view()->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            view()->render(&image);
+            QImage part = image.copy(QRect(r.topLeft() * ratio, r.size() * ratio));
+            part.setDevicePixelRatio(ratio);
+            return part;
+        };
+        dealt(*h);
+        const CardId two{1, 2};
+        const QRect lying = TableView::cardRect(h->window->model().left(two), h->window->model().top(two));
+        const QPoint from = lying.center();
+        // High enough for the whole card to lie within the table.
+        const QPoint over = kBareTable - QPoint(0, 100);
+        const QRect carried = lying.translated(over - from);
+        QVERIFY(view()->rect().contains(carried));
+        QTest::mousePress(view(), Qt::LeftButton, {}, from);
+        // What the carried card will hide, its corners included.
+        QImage expected = paintedAt(carried);
+        {
+            QPainter p(&expected);
+            p.drawPixmap(0, 0, renderSvg(CardPictures::cardResource(two), carried.size(), ratio));
+        }
+        for (int k = 1; k <= 4; ++k) QTest::mouseMove(view(), from + (over - from) * k / 4);
+        QCOMPARE(paintedAt(carried).convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+        QTest::mouseMove(view(), kBareTable);
+        QTest::mouseRelease(view(), Qt::LeftButton, {}, kBareTable);
+    }
+
     // A card on a stack carries its run: the strips of the cards that would
     // go with it show above it.
     void aRunIsCarriedWithItsFrontCard()
     {
         dealt(*h);
-        auto click = [&](const Hit& hit) { QTest::mouseClick(view(), Qt::LeftButton, {}, pointOf(h->window->model(), hit)); };
+        auto click = [&](const Hit& hit) { h->clickOn(hit); };
         // Hearts 2 to 6 onto the ace open the first free cell; the 7 goes
         // there and the 8 onto it: a run of two, its front the 8.
         for (int c = 2; c <= 6; ++c) {
