@@ -1,6 +1,6 @@
 // Any save.txt: the load dialog offers exactly the layouts that ravo-solve
-// finds, under the same names, hands back the deal on show, and shows only
-// valid UTF-8.
+// finds, ravo-solve --name finds each one under the name the dialog shows,
+// the dialog hands back the deal on show and shows only valid UTF-8.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +9,7 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/scratch_file.h"
 #include "storage/data_files.h"
+#include "storage/deal_lookup.h"
 #include "storage/line_file.h"
 #include "storage/load_browser.h"
 #include "storage/save_line.h"
@@ -56,6 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::size_t first = 0;
         while (names[first] != names[k]) ++first;
         FUZZ_CHECK(ravo::findSavedDeal(layouts, names[k]) == deals[first]);
+        // ravo-solve --name, as it reads the file.
+        ravo::LineFile again;
+        FUZZ_CHECK(again.open(dir / ravo::kSaveFile, ravo::LineFile::Mode::Read));
+        const ravo::DealLookup found = ravo::lookUpDeal(again, names[k]);
+        FUZZ_CHECK(found.result == ravo::DealLookup::Result::Found && found.deal == deals[first]);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 // Any standard input or file for ravo-solve: both ways of reading it give
-// the same bounded lines, a limit on the input is kept, and the deal taken
-// from the first line, when accepted, formats back to itself.
+// the same bounded lines and the same answer, a limit on the input is kept,
+// and the deal taken from the first line, when accepted, formats back to
+// itself.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/scratch_file.h"
+#include "storage/deal_lookup.h"
 #include "storage/line_file.h"
 #include "storage/save_line.h"
 #include "table/deal_text.h"
@@ -59,13 +61,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // At most one read past the limit, and no stop short of it.
     FUZZ_CHECK(taken <= 64 + 4096);
     if (bytes.size() < 64) FUZZ_CHECK(!limited.stoppedAtLimit());
-    ::close(fd);
 
-    for (const ravo::TextLine& line : lines) {
-        if (line.overlong || line.bytes.find_first_not_of(' ') == std::string::npos) continue;
-        const ravo::ParsedDeal parsed = ravo::parseDealText(ravo::dealPartOf(line.bytes));
+    // ravo-solve without a name: the same answer from the file and from
+    // standard input, taken from the first line that is not blank.
+    ravo::LineFile file;
+    FUZZ_CHECK(file.open(path, ravo::LineFile::Mode::Read));
+    const ravo::DealLookup fromFile = ravo::lookUpDeal(file, std::nullopt);
+    ::lseek(fd, 0, SEEK_SET);
+    ravo::LineFile input;
+    input.adopt(fd);
+    input.limitTotal(1 << 20);
+    const ravo::DealLookup fromInput = ravo::lookUpDeal(input, std::nullopt);
+    ::close(fd);
+    FUZZ_CHECK(fromFile.result == fromInput.result && fromFile.deal == fromInput.deal &&
+               fromFile.line == fromInput.line);
+    std::size_t first = 0;
+    while (first < lines.size() && !lines[first].overlong &&
+           lines[first].bytes.find_first_not_of(' ') == std::string::npos)
+        ++first;
+    if (first == lines.size()) {
+        FUZZ_CHECK(fromFile.result == ravo::DealLookup::Result::NoDeal);
+    } else if (lines[first].overlong) {
+        FUZZ_CHECK(fromFile.result == ravo::DealLookup::Result::OverlongLine && fromFile.line == int(first) + 1);
+    } else {
+        FUZZ_CHECK(fromFile.result == ravo::DealLookup::Result::Found);
+        FUZZ_CHECK(fromFile.deal == ravo::dealPartOf(lines[first].bytes));
+        const ravo::ParsedDeal parsed = ravo::parseDealText(fromFile.deal);
         if (parsed.ok()) FUZZ_CHECK(ravo::parseDealText(ravo::formatDealText(parsed.deck)).ok());
-        break;
     }
     return 0;
 }

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "solver/seeded_deal.h"
+#include "storage/deal_lookup.h"
 #include "storage/line_file.h"
 #include "storage/save_line.h"
-#include "storage/saved_layouts.h"
 #include "storage/text_encoding.h"
 #include "table/deal_text.h"
 #include "tools/solve_report.h"
@@ -141,31 +141,20 @@ struct DealSource {
 // line by line under the same cap as the game's.
 constexpr std::size_t kMaxStdinBytes = 16 * 1024 * 1024;
 
-// Reads lines until one answers: the layout saved under the name, or else
-// the first line that is not blank.
 DealSource dealFromLines(LineFile& in, const std::optional<std::string>& name, const std::string& where)
 {
-    int number = 0;
-    while (std::optional<TextLine> line = in.readTextLine()) {
-        ++number;
-        if (name) {
-            const std::optional<std::string> layout = savedLayoutOf(*line);
-            if (!layout) continue;
-            if (std::optional<std::string> deal = findSavedDeal({*layout}, *name)) return {std::move(deal), {}};
-            continue;
-        }
-        if (line->bytes.find_first_not_of(' ') == std::string::npos && !line->overlong) continue;
-        if (line->overlong)
-            return {std::nullopt,
-                    bad(TextId::SolveLineTooLong, {std::to_string(number), where, std::to_string(kMaxLineBytes)})};
-        return {dealPartOf(line->bytes), std::nullopt};
-    }
-    if (in.stoppedAtLimit())
+    DealLookup found = lookUpDeal(in, name);
+    switch (found.result) {
+    case DealLookup::Result::Found: return {std::move(found.deal), std::nullopt};
+    case DealLookup::Result::OverlongLine:
+        return {std::nullopt,
+                bad(TextId::SolveLineTooLong, {std::to_string(found.line), where, std::to_string(kMaxLineBytes)})};
+    case DealLookup::Result::InputTooLong:
         return {std::nullopt, bad(TextId::SolveStdinTooLarge, {std::to_string(kMaxStdinBytes >> 20)})};
-    if (in.readFailed())
-        return {std::nullopt, bad(TextId::SolveCannotRead, {where})};
-    if (name)
-        return {std::nullopt, bad(TextId::SolveNoSuchName, {*name, where})};
+    case DealLookup::Result::ReadFailed: return {std::nullopt, bad(TextId::SolveCannotRead, {where})};
+    case DealLookup::Result::NoSuchName: return {std::nullopt, bad(TextId::SolveNoSuchName, {*name, where})};
+    case DealLookup::Result::NoDeal: break;
+    }
     return {std::nullopt, bad(TextId::SolveNoDeal, {where})};
 }
 

@@ -5,6 +5,9 @@
 
 #include "case_name.h"
 #include "layout_fixture.h"
+#include "scratch_dir.h"
+#include "storage/deal_lookup.h"
+#include "storage/line_file.h"
 #include "storage/save_line.h"
 #include "storage/saved_layouts.h"
 #include "table/deal_text.h"
@@ -103,6 +106,47 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"ZeroPaddedRepeat", withPiece(40, "0000037"), DealTextError::Repeated, 48, 40, "0000037", 37},
         ProblemCase{"RepeatAfterAZeroPadded", withPieces({{2, "0000037"}}), DealTextError::Repeated, 48, 37, "37",
                     2}),
+    ravo::testing::CaseName());
+
+struct LookupCase {
+    const char* name;
+    std::string file;
+    std::optional<std::string> savedName;
+    DealLookup::Result result;
+    std::string deal;
+    int line;
+};
+
+class DealLookups : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(DealLookups, AnswerAsRavoSolveReadsAFile)
+{
+    const LookupCase& c = GetParam();
+    testing::ScratchDir dir;
+    dir.write("input.txt", c.file);
+    LineFile in;
+    ASSERT_TRUE(in.open(dir / "input.txt", LineFile::Mode::Read));
+    const DealLookup found = lookUpDeal(in, c.savedName);
+    EXPECT_EQ(found.result, c.result);
+    EXPECT_EQ(found.deal, c.deal);
+    EXPECT_EQ(found.line, c.line);
+}
+
+using Result = DealLookup::Result;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DealLookups,
+    ::testing::Values(
+        LookupCase{"FirstLineNotBlank", "  \r\n\r\n" + kDeal + ", named, \r\nlater\r\n", std::nullopt, Result::Found, kDeal, 3},
+        LookupCase{"AllBlank", " \r\n\r\n", std::nullopt, Result::NoDeal, "", 2},
+        LookupCase{"OverlongBeforeAnyDeal", std::string(kMaxLineBytes + 1, ' ') + "\r\n" + kDeal, std::nullopt,
+                   Result::OverlongLine, "", 1},
+        LookupCase{"ByNameTheFirstOfThatName",
+                   kDeal + ", a, \r\n" + kDeal + ", open\r\n" + rotatedDeal(9) + ", b, \r\n" + kDeal + ", b, \r\n",
+                   "b", Result::Found, rotatedDeal(9), 3},
+        LookupCase{"ByNameNotOnALineTheDialogPassesOver", kDeal + ", open\r\n", "open", Result::NoSuchName, "", 1},
+        LookupCase{"ByNamePastAnOverlongLine",
+                   std::string(kMaxLineBytes + 5, 'x') + "\r\n" + kDeal + ", after, \r\n", "after", Result::Found, kDeal,
+                   2}),
     ravo::testing::CaseName());
 
 }  // namespace
