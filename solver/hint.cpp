@@ -16,7 +16,9 @@ Hint findHint(const TableModel& table, const History& history, const Limits& lim
     const Position now = positionOf(table);
     if (!solvable(now)) return Hint{};
     if (now.won()) return Hint{HintKind::Won, {}, 0, {}};
-    const SolveResult here = solve(now, limits);
+    // What one lost search meets, the next one back need not search again.
+    SeenSet lost;
+    const SolveResult here = solve(now, limits, lost);
     if (here.verdict == Verdict::Undecided) return Hint{};
     if (here.verdict == Verdict::Won) return Hint{HintKind::Move, here.moves.front(), 0, here.moves};
 
@@ -26,7 +28,7 @@ Hint findHint(const TableModel& table, const History& history, const Limits& lim
     for (std::size_t back = 1; back <= made; ++back) {
         const Position earlier = positionOf(history.table(made - back));
         if (!solvable(earlier)) return Hint{};
-        const SolveResult r = solve(earlier, limits);
+        const SolveResult r = solve(earlier, limits, lost);
         if (r.verdict == Verdict::Undecided) return Hint{};
         if (r.verdict == Verdict::Won) return Hint{HintKind::GoBack, {}, back, {}};
     }

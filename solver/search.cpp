@@ -83,11 +83,13 @@ std::vector<Move> shortcut(const Position& start, const std::vector<Move>& moves
 
 }  // namespace
 
-SolveResult solve(const Position& start, const Limits& limits)
+namespace {
+
+// `seen` holds no position that can be won.
+SolveResult search(const Position& start, const Limits& limits, SeenSet& seen)
 {
     const Clock::time_point began = Clock::now();
     SolveResult result;
-    SeenSet seen;
     std::vector<Successor> lists;
     std::vector<Frame> line;
     auto finish = [&](Verdict verdict) {
@@ -98,7 +100,7 @@ SolveResult solve(const Position& start, const Limits& limits)
     };
     if (start.won()) return finish(Verdict::Won);
 
-    seen.insert(stateKey(start));
+    if (!seen.insert(stateKey(start))) return finish(Verdict::Lost);
     // The move lists of the whole line lie end to end in one list.
     std::vector<Successor> scratch;
     auto expand = [&](const Position& p) {
@@ -142,6 +144,22 @@ SolveResult solve(const Position& start, const Limits& limits)
     }
     result.positionsSeen = seen.size();
     return finish(line.empty() ? Verdict::Lost : Verdict::Undecided);
+}
+
+}  // namespace
+
+SolveResult solve(const Position& start, const Limits& limits)
+{
+    SeenSet seen;
+    return search(start, limits, seen);
+}
+
+SolveResult solve(const Position& start, const Limits& limits, SeenSet& provedLost)
+{
+    SeenSet seen = provedLost;
+    SolveResult result = search(start, limits, seen);
+    if (result.verdict == Verdict::Lost) provedLost = std::move(seen);
+    return result;
 }
 
 }  // namespace ravo::solver

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "solver/moves.h"
+#include "solver/seen_set.h"
 
 namespace ravo::solver {
 
@@ -29,5 +30,11 @@ struct SolveResult {
 };
 
 SolveResult solve(const Position& start, const Limits& limits);
+
+// The same search, told of positions already proved lost in this deal: it
+// goes no further where it meets one. When it proves its start lost, every
+// position it met joins them, since each was searched to its end; a win or a
+// stop at a limit leaves them as they were.
+SolveResult solve(const Position& start, const Limits& limits, SeenSet& provedLost);
 
 }  // namespace ravo::solver

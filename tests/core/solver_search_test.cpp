@@ -94,6 +94,43 @@ TEST(SolverSearch, AWinnableDealStoppedEarlyIsUndecided)
     }
 }
 
+// One set of positions proved lost, carried through the tables of many
+// played games: each search agrees with one from scratch, a win or a stop
+// leaves the set alone (else a later search could take a winnable position
+// for lost), and the set spares work.
+TEST(SolverSearch, PositionsProvedLostCarryOverAndNothingElseDoes)
+{
+    SeenSet lost;
+    std::uint64_t fresh = 0, carried = 0;
+    int lostTables = 0;
+    testing::forEachPlayedTable(40, 40, 7, [&](const TableModel& table) {
+        const Position p = positionOf(table);
+        const SolveResult alone = solve(p, testing::kTestLimits);
+        const std::size_t before = lost.size();
+        const SolveResult withSet = solve(p, testing::kTestLimits, lost);
+        ASSERT_EQ(withSet.verdict, alone.verdict);
+        EXPECT_LE(withSet.nodes, alone.nodes);
+        if (withSet.verdict == Verdict::Lost) {
+            ++lostTables;
+            EXPECT_GE(lost.size(), before);
+        } else {
+            EXPECT_EQ(lost.size(), before);
+        }
+        fresh += alone.nodes;
+        carried += withSet.nodes;
+    });
+    EXPECT_GT(lostTables, 40);
+    EXPECT_LT(carried, fresh);
+    // A stop at a limit proves nothing lost either.
+    const std::optional<LostDeal> deal = aLargeLostDeal();
+    ASSERT_TRUE(deal);
+    SeenSet none;
+    EXPECT_EQ(solve(deal->start, Limits{deal->nodes - 1, 0}, none).verdict, Verdict::Undecided);
+    EXPECT_EQ(none.size(), 0u);
+    EXPECT_EQ(solve(deal->start, Limits{deal->nodes, 0}, none).verdict, Verdict::Lost);
+    EXPECT_EQ(none.size(), solve(deal->start, testing::kTestLimits).positionsSeen);
+}
+
 TEST(SolverSearch, EdgePositions)
 {
     Position home;
