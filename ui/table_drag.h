@@ -26,7 +26,6 @@ public:
     // The pointer moved with the button held. Answers whether the picture
     // changed; area() before and after says where.
     bool moved(QPoint at);
-    bool carrying() const { return carrying_; }
     // Where the release lands: a target other than the pressed card, or
     // nothing (the same card, bare table, outside the table).
     Hit released(QPoint at, const QRect& table);
