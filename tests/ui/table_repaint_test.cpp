@@ -150,6 +150,31 @@ private slots:
         QCOMPARE(onScreen(), fullRepaint());
     }
 
+    // Of two overlapping cards, the one brought forward without moving is
+    // drawn over the other now: its rectangle, the overlap included, is due
+    // for a repaint.
+    void aCardBroughtForwardInPlaceIsRepainted()
+    {
+        TableModel model;
+        forEachCard([&](CardId c) {
+            model.cardLeft[c] = 360 + (c.col - 1) * 780;
+            model.cardTop[c] = 360 + (c.row - 1) * 1500;
+        });
+        const CardId under{1, 3};
+        const CardId over{1, 4};
+        model.cardLeft[over] = model.left(under);
+        model.cardTop[over] = model.top(under) + geo::kStackOffset;
+        model.bringToFront(under);
+        model.bringToFront(over);
+        TableView view(model);
+        QVERIFY(view.tableChanged().isEmpty());
+
+        model.bringToFront(under);
+        const QRegion changed = view.tableChanged();
+        QCOMPARE(changed, QRegion(drawnAt(model, under)));
+        QVERIFY(view.tableChanged().isEmpty());
+    }
+
     // A new deal changes the whole table, and the screen follows it.
     void aNewDealRepaintsEveryMovedCard()
     {
