@@ -104,6 +104,8 @@ AssistsController::~AssistsController()
 {
     // Joined here, while the object its answers are posted to still exists.
     verdicts_.reset();
+    if (searcher_.joinable()) searcher_.join();
+    if (searching_) QApplication::restoreOverrideCursor();
     if (marksShown_) qApp->removeEventFilter(this);
 }
 
@@ -158,8 +160,12 @@ void AssistsController::hint()
     // The hint starts from a table with nothing selected, as the clicks it shows do.
     dropSelection(model_);
     table_.tableChanged();
+    search(Asked::Hint);
+}
+
+void AssistsController::showHint(const solver::Hint& answer)
+{
     const Language language = hooks_.language();
-    const solver::Hint answer = searched();
     switch (answer.kind) {
     case solver::HintKind::Move:
         table_.setHintMarks(hintMarkRects(model_, answer.move));
@@ -183,8 +189,12 @@ void AssistsController::backToWinnable()
 {
     if (!back_->isEnabled()) return;
     clearMarks();
+    search(Asked::Back);
+}
+
+void AssistsController::showBack(const solver::Hint& answer)
+{
     const Language language = hooks_.language();
-    const solver::Hint answer = searched();
     switch (answer.kind) {
     case solver::HintKind::GoBack: goBack(answer.movesBack); break;
     case solver::HintKind::Move: say(uiText(TextId::HintStillWinnable, language), BoxStyle::Plain); break;
@@ -194,13 +204,35 @@ void AssistsController::backToWinnable()
     }
 }
 
-solver::Hint AssistsController::searched()
+// A lost table is searched back move by move, which can take a moment: the
+// search runs off the window's thread, so that clicks are never held, and an
+// answer for a table the player has left is dropped. One search at a time;
+// the wait cursor shows it.
+void AssistsController::search(Asked asked)
 {
-    // A lost table is searched back move by move; that can take a moment.
+    if (searching_) return;
+    searching_ = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const solver::Hint answer = guide_.next(model_, history_);
+    if (searcher_.joinable()) searcher_.join();
+    searcher_ = std::thread([this, asked, generation = tableGeneration_, table = model_, history = history_,
+                             guide = std::move(guide_)]() mutable {
+        const solver::Hint answer = guide.next(table, history);
+        QMetaObject::invokeMethod(
+            this, [this, asked, generation, answer, guide] { searched(asked, generation, answer, guide); },
+            Qt::QueuedConnection);
+    });
+}
+
+void AssistsController::searched(Asked asked, std::uint64_t generation, const solver::Hint& answer,
+                                 const solver::HintGuide& guide)
+{
+    searcher_.join();
+    searching_ = false;
     QApplication::restoreOverrideCursor();
-    return answer;
+    guide_ = guide;
+    if (generation != tableGeneration_) return;
+    if (asked == Asked::Hint) showHint(answer);
+    else showBack(answer);
 }
 
 BoxAnswer AssistsController::say(const QString& text, BoxStyle style)
@@ -210,6 +242,7 @@ BoxAnswer AssistsController::say(const QString& text, BoxStyle style)
 
 void AssistsController::positionChanged()
 {
+    ++tableGeneration_;
     clearMarks();
     table_.tableChanged();
     updateActions();

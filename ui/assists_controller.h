@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,8 @@ public:
     QMenu* contextMenu() const { return menu_; }
     QLabel* indicator() const { return indicator_; }
     const History& history() const { return history_; }
+    // A hint or a way back is being searched.
+    bool searching() const { return searching_; }
     // Where the table's context menu is opened from the keyboard.
     void openContextMenu(const QPoint& at);
     // Where the keyboard opens it, in the table's pixels.
@@ -78,7 +81,11 @@ private:
     void answered(std::uint64_t generation, solver::Verdict verdict);
     void showIndicator(solver::Verdict verdict, bool known);
     void goBack(std::size_t moves);
-    solver::Hint searched();
+    enum class Asked { Hint, Back };
+    void search(Asked asked);
+    void searched(Asked asked, std::uint64_t generation, const solver::Hint& answer, const solver::HintGuide& guide);
+    void showHint(const solver::Hint& answer);
+    void showBack(const solver::Hint& answer);
     BoxAnswer say(const QString& text, BoxStyle style);
     bool dealt() const;
 
@@ -100,6 +107,10 @@ private:
     bool verdictKnown_ = false;
     std::unique_ptr<solver::BackgroundVerdict> verdicts_;
     bool marksShown_ = false;
+
+    std::uint64_t tableGeneration_ = 0;  // one more for every table shown
+    std::thread searcher_;
+    bool searching_ = false;
 };
 
 }  // namespace ravo

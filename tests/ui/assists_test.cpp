@@ -76,6 +76,12 @@ class AssistsTest : public QObject {
     {
         QTest::keyClick(h->window.get(), static_cast<Qt::Key>(k), mods);
     }
+    // A key that asks the solver, and its answer.
+    void searchedKey(int k, Qt::KeyboardModifiers mods = {})
+    {
+        key(k, mods);
+        QVERIFY(QTest::qWaitFor([&] { return !assists().searching(); }));
+    }
 
     // Plays from the deal until a move leaves the table lost; false if the
     // first few tables of this deal offer no such move.
@@ -302,13 +308,13 @@ private slots:
         const solver::SolveResult line = solveNow();
         const std::vector<QRect> expected = hintMarkRects(model(), line.moves.front());
         QCOMPARE(expected.size(), size_t(2));
-        key(Qt::Key_H);
+        searchedKey(Qt::Key_H);
         QCOMPARE(h->window->table()->hintMarks(), expected);
         QVERIFY(expected[0] != expected[1]);
         key(Qt::Key_Right);
         QVERIFY(h->window->table()->hintMarks().empty());
 
-        key(Qt::Key_H);
+        searchedKey(Qt::Key_H);
         QCOMPARE(h->window->table()->hintMarks(), expected);
         h->clickCard(line.moves.front().first);
         QVERIFY(h->window->table()->hintMarks().empty());
@@ -318,6 +324,27 @@ private slots:
         QCOMPARE(model().selState, kNothingSelected);
         play(line.moves.front());
         QCOMPARE(solver::positionOf(model()), solver::positionOf(h->window->assists()->history().table(1)));
+    }
+
+    // The search runs off the window's thread: a move made while it runs
+    // plays at once, and the answer, for a table no longer there, is dropped.
+    void aHintForATableAMoveHasLeftIsNeverShown()
+    {
+        h->open();
+        h->deal();
+        const solver::SolveResult line = solveNow();
+        key(Qt::Key_H);
+        QVERIFY(assists().searching());
+        play(line.moves.front());
+        QCOMPARE(solver::positionOf(model()), solver::positionOf(assists().history().table(1)));
+        QVERIFY(QTest::qWaitFor([&] { return !assists().searching(); }));
+        QVERIFY(h->window->table()->hintMarks().empty());
+        QVERIFY(h->dialogs.boxes.empty());
+        // Asked again, it answers for the table as it is now.
+        searchedKey(Qt::Key_H);
+        const std::vector<QRect> marks = h->window->table()->hintMarks();
+        QCOMPARE(marks.size(), size_t(2));
+        QVERIFY(marks != hintMarkRects(assists().history().table(0), line.moves.front()));
     }
 
     void aLostTableOffersToGoBackAndYesGoesThere_data()
@@ -340,7 +367,7 @@ private slots:
         const TableModel lostTable = model();
         const std::size_t made = assists().history().movesMade();
         h->dialogs.answers = {yes ? BoxAnswer::Yes : BoxAnswer::No};
-        key(Qt::Key_H);
+        searchedKey(Qt::Key_H);
         QCOMPARE(h->dialogs.boxes.size(), size_t(1));
         const FakeDialogs::Box box = h->dialogs.boxes.back();
         QCOMPARE(box.style, BoxStyle::YesNoQuestion);
@@ -360,13 +387,13 @@ private slots:
         h->open();
         QVERIFY(dealAndLose());
         const std::size_t made = assists().history().movesMade();
-        key(Qt::Key_Backspace, Qt::ControlModifier | Qt::ShiftModifier);
+        searchedKey(Qt::Key_Backspace, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(h->dialogs.boxes.size(), size_t(0));
         QCOMPARE(assists().history().movesMade(), made - 1);
         QCOMPARE(solveNow().verdict, solver::Verdict::Won);
         // Already winnable: nothing to undo, and the player is told so.
         play(solveNow().moves.front());
-        key(Qt::Key_Backspace, Qt::ControlModifier | Qt::ShiftModifier);
+        searchedKey(Qt::Key_Backspace, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(assists().history().movesMade(), made);
         QCOMPARE(h->lastBox(), QString("Из этой позиции ещё можно выиграть."));
         QCOMPARE(h->dialogs.boxes.back().style, BoxStyle::Plain);
@@ -387,7 +414,7 @@ private slots:
         forEachDealtCard([&](CardId c) { order.push_back(deck[c]); });
         h->deal(order);
         const TableModel dealt = model();
-        key(Qt::Key_H);
+        searchedKey(Qt::Key_H);
         QCOMPARE(h->lastBox(), QString("This deal cannot be won, not even from its start."));
         QCOMPARE(h->dialogs.boxes.back().style, BoxStyle::Plain);
         QVERIFY(h->window->table()->hintMarks().empty());
@@ -492,7 +519,7 @@ private slots:
         const solver::SolveResult line = solveNow();
         play(line.moves[0]);
         play(line.moves[1]);
-        key(Qt::Key_H);
+        searchedKey(Qt::Key_H);
         key(Qt::Key_Z, Qt::ControlModifier);
         key(Qt::Key_Y, Qt::ControlModifier);
         assists().openContextMenu(QPoint(10, 10));

@@ -221,7 +221,10 @@ private slots:
         QCOMPARE(hint.kind, solver::HintKind::Move);
         told.last() += QString::fromStdString(
             solver::moveWords(hint.move, solver::positionOf(h->window->model()), language));
-        keyed(Qt::Key_H);
+        QTest::keyClick(view(), Qt::Key_H);
+        QVERIFY(QTest::qWaitFor([&] { return !h->window->assists()->searching(); }));
+        heard << view()->announcement();
+        QCOMPARE(table()->text(QAccessible::Description), view()->announcement());
         QCOMPARE(heard, told);
         QCOMPARE(h->window->table()->hintMarks().size(), size_t(2));
         QVERIFY(h->dialogs.boxes.empty());
