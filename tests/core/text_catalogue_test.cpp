@@ -72,7 +72,8 @@ TEST(TextCatalogue, CountsTakeTheirNounForm)
     const std::pair<long long, const char*> russian[] = {
         {1, "1 ход"},       {3, "3 хода"},      {5, "5 ходов"},     {11, "11 ходов"},
         {14, "14 ходов"},   {21, "21 ход"},     {112, "112 ходов"}, {122, "122 хода"},
-        {0, "0 ходов"},
+        {0, "0 ходов"},     {2, "2 хода"},      {4, "4 хода"},      {12, "12 ходов"},
+        {24, "24 хода"},    {101, "101 ход"},   {111, "111 ходов"},
     };
     for (const auto& [n, words] : russian) EXPECT_EQ(counted(n, TextId::MovesOne, Language::Russian), words);
     EXPECT_EQ(counted(1, TextId::MovesOne, Language::English), "1 move");
