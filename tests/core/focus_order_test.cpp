@@ -107,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"RightFromTheAceToTheRightFreeCell", card(2, 1), FocusMove::Right, place(4)},
                       KeyCase{"TheTopRowStartsAtItsOuterCard", card(1, 1), FocusMove::Home, card(3, 5)},
                       KeyCase{"BottomRowCardBesideTheCentreCell", card(4, 9), FocusMove::Right, place(9)},
-                      KeyCase{"AHiddenCardIsNoTargetSoTheRingStarts", card(1, 8), FocusMove::Right, card(3, 5)}),
+                      KeyCase{"AHiddenCardIsNoTargetSoTheRingStarts", card(1, 8), FocusMove::Right, card(3, 5)},
+                      // The stack's front lies nearer in height, the free cell above in column.
+                      KeyCase{"UpKeepsTheColumnBeforeTheHeight", place(5), FocusMove::Up, place(3)}),
     ravo::testing::CaseName());
 
 TEST(FocusTargets, AHiddenCardIsLeftOutAndAStripSaysItIsCovered)
@@ -156,6 +158,8 @@ TEST(FocusKept, TheRingStaysOnATargetThatIsStillThereAndElseGoesToTheNearest)
     const FocusRows rows = focusRows(m);
     EXPECT_EQ(focusKept(rows, place(3), 3960, 1680), card(1, 7));
     EXPECT_EQ(focusKept(rows, card(2, 7), 1080, 1680), card(2, 7));
+    // A card that moved is still the ring's, wherever it went.
+    EXPECT_EQ(focusKept(rows, card(1, 7), 120, 1920), card(1, 7));
     // Where the stack was is now empty; the card beside it is nearest.
     EXPECT_EQ(focusKept(rows, card(1, 8), 120, 1920), card(2, 7));
 }
