@@ -162,6 +162,25 @@ def refuse():
         fail(f"an ace pressed with nothing selected said {said!r}")
 
 
+def undo():
+    """Ctrl+Z after the move that play made: the reader is told what was taken
+    back, and, once nothing is left, that there is nothing to undo."""
+    tbl = table()
+    said = tbl.description
+    subprocess.run(["xdotool", "key", "ctrl+z"], check=True)
+    said = wait_description(tbl, said)
+    print(f"Ctrl+Z: {said!r}")
+    if not (said.startswith("Ход отменён: ") and said.endswith(" в центральную клетку")):
+        fail(f"the undo was told as {said!r}")
+    if not any(c.name == CENTRE["ru"] for c in children(tbl)):
+        fail("the centre cell is not open again after the undo")
+    subprocess.run(["xdotool", "key", "ctrl+z"], check=True)
+    said = wait_description(tbl, said)
+    print(f"Ctrl+Z again: {said!r}")
+    if said != "Отменять нечего":
+        fail(f"nothing to undo was told as {said!r}")
+
+
 def hear(deal):
     """Right shows the ring, Right and Down move it, Space on a card that is
     not the outermost of its row is a wrong step: a reader hears the focus
@@ -272,6 +291,8 @@ if __name__ == "__main__":
         names(sys.argv[2], sys.argv[3])
     elif mode == "play":
         play(int(sys.argv[2]), int(sys.argv[3]))
+    elif mode == "undo":
+        undo()
     elif mode == "refuse":
         refuse()
     elif mode == "hear":

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The table as a screen reader sees it over the accessibility bus: after
 # F2 its children read as the deal in save1.txt, in both languages, and
-# pressing a card and the centre cell through their actions plays the move.
+# pressing a card and the centre cell through their actions plays the move;
+# Ctrl+Z is told in words.
 source "$(dirname "$0")/lib.sh" || exit 1
 in_private_bus "$0" "$@"
 RAVO=$1
@@ -32,6 +33,7 @@ shot "$E2E_WORK/before.png"
 ask play "$TABLE_X" "$TABLE_Y" || fail "the presses did not play the move"
 wait_for 3 pixel_is "$E2E_WORK/after.png" $centre_x $centre_y "255,255,255" ||
   fail "the centre cell does not show the moved card"
+ask undo || fail "the undo was not told"
 
 quit_with_yes "$main"
 echo "1 passed, 0 failed"
