@@ -256,6 +256,36 @@ Exit status: 0 won, 1 cannot be won, 2 bad input, 3 stopped by a limit
     {SolveDealRepeated, Console, "%1Число %2 (%3) встречается дважды. Число %4 даёт то же место.", "%1Number %2 (%3) comes twice. Number %4 gives the same slot."},
     {SolveJobsWithoutStats, Console, "--jobs бывает только вместе с --stats.", "--jobs goes with --stats."},
     {SolveStatsWithDeal, Console, "--stats сам раздаёт расклады; не давайте вместе с ним расклад.", "--stats deals its own deals; give no deal with it."},
+    {StartHelp, Console, R"(Вызов: ravo [--data-dir[=ПАПКА]]
+Раво, пасьянс для одного игрока, на русском и английском языках.
+
+Без ключей игра хранит свои файлы (ini.txt, save.txt, save1.txt,
+load.txt) в текущей папке.
+
+Ключи:
+  --data-dir[=ПАПКА]  хранить файлы в ПАПКЕ, создав её при необходимости;
+                      без ПАПКИ — в %1
+  -h, --help          эта справка
+  -v, --version       версия
+)", R"(Usage: ravo [--data-dir[=DIR]]
+Ravo, a patience for one player, in English and Russian.
+
+Without options the game keeps its files (ini.txt, save.txt, save1.txt,
+load.txt) in the current directory.
+
+Options:
+  --data-dir[=DIR]  keep the files in DIR instead, creating it if needed;
+                    without DIR in %1
+  -h, --help        this help
+  -v, --version     the version
+)"},
+    {StartRefusal, Console, "ravo: %1 (см. ravo --help)\n", "ravo: %1 (see ravo --help)\n"},
+    {StartUnknownOption, Console, "неизвестный ключ '%1'", "unknown option '%1'"},
+    {StartUnexpectedArgument, Console, "лишний аргумент '%1'", "unexpected argument '%1'"},
+    {StartDataDirTwice, Console, "ключ --data-dir указан больше одного раза", "--data-dir given more than once"},
+    {StartDataDirEmpty, Console, "после --data-dir= нужна папка", "--data-dir= needs a directory"},
+    {StartNoHome, Console, "нет папки для данных: не заданы ни HOME, ни XDG_DATA_HOME", "no data directory: neither HOME nor XDG_DATA_HOME is set"},
+    {StartOtherError, Console, "ключи не разобраны: %1", "%1"},
     {ReportDeal, Console, "Расклад:%1", "Deal:%1"},
     {ReportWonIn, Console, "Выигрывается за %1:", "Won in %1:"},
     {ReportSearched, Console, "Просмотрено %1 за %2.", "Searched %1 in %2."},

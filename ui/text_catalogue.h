@@ -176,6 +176,16 @@ enum class TextId {
     SolveDealRepeated,
     SolveJobsWithoutStats,
     SolveStatsWithDeal,
+
+    // ravo's own command line
+    StartHelp,  // %1 where a bare --data-dir keeps the files
+    StartRefusal,  // %1 one of the reasons below
+    StartUnknownOption,  // %1 the option
+    StartUnexpectedArgument,  // %1 the argument
+    StartDataDirTwice,
+    StartDataDirEmpty,
+    StartNoHome,
+    StartOtherError,  // %1 the parser's own words
     ReportDeal,
     ReportWonIn,
     ReportSearched,
