@@ -27,6 +27,10 @@ using namespace ravo::testing;
 
 namespace {
 
+// A search can run to its time limit, and a look back several times over,
+// on a busy machine.
+constexpr int kSearchWait = 30000;
+
 // Everything a player can see of the menu bar: titles, items, keys, states.
 QStringList menuBarShape(QMenuBar* bar)
 {
@@ -80,7 +84,7 @@ class AssistsTest : public QObject {
     void searchedKey(int k, Qt::KeyboardModifiers mods = {})
     {
         key(k, mods);
-        QVERIFY(QTest::qWaitFor([&] { return !assists().searching(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !assists().searching(); }, kSearchWait));
     }
 
     // Plays from the deal until a move leaves the table lost; false if the
@@ -337,7 +341,7 @@ private slots:
         QVERIFY(assists().searching());
         play(line.moves.front());
         QCOMPARE(solver::positionOf(model()), solver::positionOf(assists().history().table(1)));
-        QVERIFY(QTest::qWaitFor([&] { return !assists().searching(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !assists().searching(); }, kSearchWait));
         QVERIFY(h->window->table()->hintMarks().empty());
         QVERIFY(h->dialogs.boxes.empty());
         // Asked again, it answers for the table as it is now.

@@ -17,6 +17,10 @@ using namespace ravo::testing;
 
 namespace {
 
+// A search can run to its time limit, and a look back several times over,
+// on a busy machine.
+constexpr int kSearchWait = 30000;
+
 }  // namespace
 
 class TableAccessibleTest : public QObject {
@@ -222,7 +226,7 @@ private slots:
         told.last() += QString::fromStdString(
             solver::moveWords(hint.move, solver::positionOf(h->window->model()), language));
         QTest::keyClick(view(), Qt::Key_H);
-        QVERIFY(QTest::qWaitFor([&] { return !h->window->assists()->searching(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !h->window->assists()->searching(); }, kSearchWait));
         heard << view()->announcement();
         QCOMPARE(table()->text(QAccessible::Description), view()->announcement());
         QCOMPARE(heard, told);
