@@ -1,7 +1,6 @@
 #include "ui/card_pictures.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QImageReader>
 
 #include "table/geometry.h"
 
@@ -11,14 +10,21 @@ namespace {
 const QSize kCardSize{geo::kCardWidth / geo::kTwipsPerPixel, geo::kCardHeight / geo::kTwipsPerPixel};
 }
 
+// Through Qt's image plugin rather than the vector library itself, so that
+// the library is loaded only when the first picture is drawn, not at start.
+QImage readSvg(const QString& resource, QSize pixels, const QColor& background)
+{
+    QImageReader reader(resource, "svg");
+    reader.setScaledSize(pixels);
+    reader.setBackgroundColor(background);
+    QImage image = reader.read();
+    if (image.isNull() || image.size() != pixels) return {};
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 QPixmap renderSvg(const QString& resource, QSize logicalSize, qreal devicePixelRatio)
 {
-    QPixmap pixmap(logicalSize * devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixmap.size())));
-    painter.end();
+    QPixmap pixmap = QPixmap::fromImage(readSvg(resource, logicalSize * devicePixelRatio, Qt::transparent));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }

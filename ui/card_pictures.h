@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <array>
@@ -29,7 +31,11 @@ private:
     std::array<QPixmap, kCentreCell + 1> drawn_;
 };
 
-// A vector picture drawn at a logical size for one pixel ratio.
+// A vector picture drawn at a logical size for one pixel ratio, onto a
+// transparent square.
 QPixmap renderSvg(const QString& resource, QSize logicalSize, qreal devicePixelRatio);
+// A vector picture drawn over `background` to fill `pixels`; null when it
+// cannot be read.
+QImage readSvg(const QString& resource, QSize pixels, const QColor& background);
 
 }  // namespace ravo

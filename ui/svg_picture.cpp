@@ -2,9 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <algorithm>
 
+#include "ui/card_pictures.h"
 #include "ui/paint_ratio.h"
 #include "ui/prerendered_image.h"
 
@@ -19,17 +19,20 @@ void SvgPicture::addPrerendered(qreal ratio, const QString& pngResource)
     prerendered_.push_back({ratio, pngResource, {}});
 }
 
-QSvgRenderer& SvgPicture::renderer() const
-{
-    if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(resource_);
-    return *renderer_;
-}
-
 bool SvgPicture::isLoaded() const
 {
-    return renderer().isValid() && std::all_of(prerendered_.begin(), prerendered_.end(), [&](const Prerendered& p) {
+    return !readSvg(resource_, size().expandedTo({1, 1}), Qt::transparent).isNull() &&
+           std::all_of(prerendered_.begin(), prerendered_.end(), [&](const Prerendered& p) {
                return !prerenderedImage(p.resource, size() * p.ratio).isNull();
            });
+}
+
+QColor SvgPicture::colourUnder() const
+{
+    const QWidget* under = parentWidget();
+    while (under && !under->isWindow() && !under->autoFillBackground()) under = under->parentWidget();
+    if (!under) under = this;
+    return under->palette().color(under->backgroundRole());
 }
 
 void SvgPicture::paintEvent(QPaintEvent*)
@@ -47,8 +50,16 @@ void SvgPicture::paintEvent(QPaintEvent*)
             return;
         }
     }
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer().render(&painter, QRectF(rect()));
+    // Drawn over the window's own colour, the pixels are those the vector
+    // shapes give when painted straight onto the window.
+    const QColor under = colourUnder();
+    const QSize pixels = size() * ratio;
+    if (drawn_.size() != pixels || !qFuzzyCompare(drawn_.devicePixelRatio(), ratio) || drawnOver_ != under) {
+        drawn_ = readSvg(resource_, pixels, under);
+        drawn_.setDevicePixelRatio(ratio);
+        drawnOver_ = under;
+    }
+    if (!drawn_.isNull()) painter.drawImage(QPointF(0, 0), drawn_);
 }
 
 void SvgPicture::mousePressEvent(QMouseEvent* event)

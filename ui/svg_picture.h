@@ -2,15 +2,13 @@
 
 #include <QImage>
 #include <QWidget>
-#include <memory>
 #include <vector>
-
-class QSvgRenderer;
 
 namespace ravo {
 
-// A picture drawn from its SVG at paint time, so it stays sharp at any
-// device pixel ratio; it reports a click like an image control does.
+// A picture drawn from its SVG for the size and device pixel ratio it is
+// shown at, so it stays sharp at any ratio; it reports a click like an image
+// control does.
 //
 // Copies drawn beforehand for some pixel ratios may be given: at those
 // ratios they are shown as they are, and the SVG is not even read.
@@ -41,11 +39,13 @@ private:
         QString resource;
         QImage image;  // taken at its first paint
     };
-    QSvgRenderer& renderer() const;
+    // The colour the window shows under this picture.
+    QColor colourUnder() const;
 
     QString resource_;
     std::vector<Prerendered> prerendered_;
-    mutable std::unique_ptr<QSvgRenderer> renderer_;
+    QImage drawn_;  // from the SVG, for the last size and ratio, over drawnOver_
+    QColor drawnOver_;
     bool pressed_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -11,6 +12,8 @@
 #include "table/table_model.h"
 #include "ui/card_pictures.h"
 #include "ui/form1.h"
+#include "ui/form3.h"
+#include "ui/form4.h"
 #include "ui/prerendered_image.h"
 #include "ui/svg_picture.h"
 #include "ui/table_view.h"
@@ -22,13 +25,20 @@ namespace {
 
 // A widget painted into an image of the given pixel ratio, over `background`
 // as the window under it would be.
-QImage painted(QWidget& widget, qreal ratio, const QColor& background)
+QImage painted(QWidget& widget, qreal ratio, const QColor& background,
+              QWidget::RenderFlags flags = QWidget::DrawChildren)
 {
     QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(background);
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    widget.render(&image, QPoint(), QRegion(), flags);
     return image;
+}
+
+// A window as the screen shows it, its own background first.
+QImage paintedWindow(QWidget& window, qreal ratio)
+{
+    return painted(window, ratio, Qt::black, QWidget::DrawWindowBackground | QWidget::DrawChildren);
 }
 
 int differingPixels(const QImage& a, const QImage& b)
@@ -38,6 +48,40 @@ int differingPixels(const QImage& a, const QImage& b)
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y);
     return count;
+}
+
+// The vector library drawing a picture onto a transparent square of
+// `logical` at `ratio`, as the table's pictures were drawn before the
+// program stopped linking it.
+QImage drawnByTheLibrary(const QString& resource, QSize logical, qreal ratio)
+{
+    QImage image(logical * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(resource);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    return image;
+}
+
+// A window as it was painted when its pictures were drawn by the vector
+// library straight onto it: the window without them, then each SVG painted
+// over its place, antialiased.
+QImage paintedWithTheLibrary(QWidget& window, qreal ratio)
+{
+    const QList<SvgPicture*> pictures = window.findChildren<SvgPicture*>();
+    for (SvgPicture* p : pictures) p->hide();
+    QImage image = paintedWindow(window, ratio);
+    for (SvgPicture* p : pictures) p->show();
+    QPainter painter(&image);
+    for (SvgPicture* p : pictures) {
+        const QRect place(p->mapTo(&window, QPoint(0, 0)), p->size());
+        painter.save();
+        painter.setClipRect(place);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QSvgRenderer(p->resource()).render(&painter, QRectF(place));
+        painter.restore();
+    }
+    return image;
 }
 
 }  // namespace
@@ -104,6 +148,56 @@ private slots:
                                      before.convertToFormat(QImage::Format_ARGB32_Premultiplied)),
                      0);
         }
+    }
+
+    // Every picture of the table, now read through the toolkit's image
+    // plugin, against the vector library's own drawing.
+    void theTablesPicturesAreTheLibrarysPixels()
+    {
+        QStringList resources{QStringLiteral(":/places/free_cell.svg"), QStringLiteral(":/places/centre_cell.svg")};
+        forEachCard([&](CardId c) { resources << CardPictures::cardResource(c); });
+        CardPictures pictures;
+        for (qreal ratio : {1.0, 1.5, 2.0}) {
+            for (const QString& resource : resources) {
+                const QImage now = renderSvg(resource, QSize(50, 75), ratio)
+                                       .toImage()
+                                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                QCOMPARE(differingPixels(now, drawnByTheLibrary(resource, QSize(50, 75), ratio)), 0);
+            }
+            forEachCard([&](CardId c) {
+                const QImage shown = pictures.card(c, ratio).toImage().convertToFormat(
+                    QImage::Format_ARGB32_Premultiplied);
+                QCOMPARE(differingPixels(shown, drawnByTheLibrary(CardPictures::cardResource(c), QSize(50, 75), ratio)),
+                         0);
+            });
+        }
+        QVERIFY(renderSvg(QStringLiteral(":/no-such-picture.svg"), QSize(50, 75), 1).isNull());
+    }
+
+    // The windows whose pictures are drawn when they are shown, at ratios
+    // with and without a copy drawn beforehand, against the same windows as
+    // the vector library painted them.
+    void theWindowsAreTheLibrarysPixels_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<qreal>("ratio");
+        for (const char* window : {"Form1", "Form3", "Form4"})
+            for (qreal ratio : {1.0, 1.5, 2.0})
+                QTest::addRow("%s at %g", window, ratio) << QString::fromLatin1(window) << ratio;
+    }
+    void theWindowsAreTheLibrarysPixels()
+    {
+        QFETCH(QString, window);
+        QFETCH(qreal, ratio);
+        QTemporaryDir dir;
+        QVERIFY(QDir::setCurrent(dir.path()));
+        testing::FakeDialogs dialogs;
+        std::unique_ptr<QWidget> shown;
+        if (window == "Form1") shown = std::make_unique<Form1>(dialogs, [] {});
+        else if (window == "Form3") shown = std::make_unique<Form3>(dialogs, "ravo.HLP");
+        else shown = std::make_unique<Form4>(dialogs, "ravo.HLP");
+        QVERIFY(!shown->findChildren<SvgPicture*>().isEmpty());
+        QCOMPARE(differingPixels(paintedWindow(*shown, ratio), paintedWithTheLibrary(*shown, ratio)), 0);
     }
 
     // The table painted at one ratio, then another, then the first again:
