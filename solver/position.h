@@ -5,7 +5,6 @@
 
 #include "table/card.h"
 #include "table/card_grid.h"
-#include "table/deal.h"
 #include "table/geometry.h"
 #include "table/table_model.h"
 #include "table/table_spot.h"

@@ -1,6 +1,7 @@
 #include "solver/replay.h"
 
 #include "solver/play_move.h"
+#include "table/deal.h"
 
 namespace ravo::solver {
 

@@ -10,6 +10,7 @@
 #include "solver/play_move.h"
 #include "solver/search.h"
 #include "solver/seeded_deal.h"
+#include "table/deal.h"
 
 namespace ravo::solver::testing {
 
