@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -78,8 +79,9 @@ AssistsController::AssistsController(QMainWindow& window, TableModel& model, Tab
     connect(indicatorSwitch_, &QAction::toggled, this, &AssistsController::setIndicatorOn);
 
     table_.setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(&table_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { openContextMenu(table_.mapToGlobal(at)); });
+    // The platform turns the Menu key into a context menu event, as it does
+    // a right click; eventFilter tells the two apart.
+    table_.installEventFilter(this);
     // The keyboard's way to the same menu, whichever widget has the focus.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
         auto* shortcut = new QShortcut(key, &window_);
@@ -284,6 +286,12 @@ void AssistsController::clearMarks()
 
 bool AssistsController::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == &table_ && event->type() == QEvent::ContextMenu) {
+        const auto* asked = static_cast<QContextMenuEvent*>(event);
+        const bool byKey = asked->reason() == QContextMenuEvent::Keyboard;
+        openContextMenu(table_.mapToGlobal(byKey ? keyboardMenuPoint() : asked->pos()));
+        return true;
+    }
     // A hint lasts until the player's next click or key.
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -205,6 +205,8 @@ private slots:
         QTest::addColumn<int>("modifiers");
         QTest::newRow("Menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
         QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+        // What an X server's Menu key reaches the table as.
+        QTest::newRow("keyboard's menu event") << 0 << int(Qt::NoModifier);
     }
     void theKeyboardOpensTheContextMenuAtTheRing()
     {
@@ -215,7 +217,13 @@ private slots:
         TableView* table = h->window->table();
         QMenu* menu = assists().contextMenu();
         auto opened = [&] {
-            key(menuKey, Qt::KeyboardModifiers(modifiers));
+            if (menuKey != 0) {
+                key(menuKey, Qt::KeyboardModifiers(modifiers));
+            } else {
+                const QPoint middle = table->rect().center();
+                QContextMenuEvent event(QContextMenuEvent::Keyboard, middle, table->mapToGlobal(middle));
+                QCoreApplication::sendEvent(table, &event);
+            }
             if (!QTest::qWaitFor([&] { return menu->isVisible(); })) return QRect();
             const QRect at = menu->geometry();
             menu->hide();
