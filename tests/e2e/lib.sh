@@ -54,33 +54,42 @@ start_display() {
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   # The player's own settings (the "can I still win?" switch) stay out of the test.
   export XDG_CONFIG_HOME="$E2E_WORK/config"
-  local fdfile="$E2E_WORK/display"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fdfile" 2>"$E2E_WORK/xvfb.log" &
-  E2E_PIDS+=($!)
-  local i
-  for i in $(seq 1 500); do [ -s "$fdfile" ] && break; sleep 0.01; done
-  [ -s "$fdfile" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(tr -d '\n' <"$fdfile")"
-  # Without a window manager key presses never reach the program. openbox
-  # sets the client list last in its start-up, after grabbing its keys (an
-  # empty screen has no active window to wait for). It once failed to open
-  # a fresh display while the machine was busy: then it gets a second go.
-  local try wm
-  for try in 1 2; do
-    openbox >>"$E2E_WORK/openbox.log" 2>&1 &
-    wm=$!
-    E2E_PIDS+=($wm)
-    for i in $(seq 1 500); do
-      wm_ready && break 2
-      kill -0 "$wm" 2>/dev/null || break
-      sleep 0.01
-    done
+  # A display that a client cannot open (seen once in 180 runs side by
+  # side: Xvfb handed out :0 and openbox could not reach it) is given up
+  # for a fresh one.
+  local try
+  for try in 1 2 3; do
+    start_x_with_wm "$size" && break
+    echo "display ${DISPLAY:-none} unusable (try $try): $(cat "$E2E_WORK/openbox.log")" >&2
   done
-  wm_ready || fail "openbox did not start: $(cat "$E2E_WORK/openbox.log")"
+  wm_ready || fail "no X display with a window manager after 3 tries"
   unset QT_QPA_PLATFORM
 }
 
 wm_ready() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST('; }
+
+# One Xvfb of size $1 and openbox on it; DISPLAY set. Without a window
+# manager key presses never reach the program. openbox sets the client list
+# last in its start-up, after grabbing its keys (an empty screen has no
+# active window to wait for). On failure both are stopped again.
+start_x_with_wm() {
+  local fdfile="$E2E_WORK/display" xvfb wm
+  rm -f "$fdfile"
+  : >"$E2E_WORK/openbox.log"
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fdfile" 2>>"$E2E_WORK/xvfb.log" &
+  xvfb=$!
+  E2E_PIDS+=($xvfb)
+  wait_for 5 test -s "$fdfile" || { kill "$xvfb" 2>/dev/null; echo "Xvfb did not start" >"$E2E_WORK/openbox.log"; return 1; }
+  export DISPLAY=":$(tr -d '\n' <"$fdfile")"
+  openbox >>"$E2E_WORK/openbox.log" 2>&1 &
+  wm=$!
+  E2E_PIDS+=($wm)
+  wait_for 5 wm_up "$wm" && wm_ready && return 0
+  kill "$wm" "$xvfb" 2>/dev/null
+  return 1
+}
+# Until openbox is up, or has given up.
+wm_up() { wm_ready || ! kill -0 "$1" 2>/dev/null; }
 
 # Starts the program in the work directory; its pid in RAVO_PID.
 start_ravo() {
