@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <functional>
@@ -62,6 +62,7 @@ class AssistsTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Form2Harness> h;
+    QTemporaryDir config;
 
     AssistsController& assists() { return *h->window->assists(); }
     QAction* command(const char* name) { return h->window->findChild<QAction*>(name); }
@@ -121,7 +122,13 @@ class AssistsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // A configuration of this run's own: the standard paths' test mode would
+    // share one file in the home directory with every run on the machine.
+    void initTestCase()
+    {
+        QVERIFY(config.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    }
     void init()
     {
         QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "ravo", "ravo");
