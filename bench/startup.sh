@@ -18,6 +18,15 @@ game=$build/app/ravo
 floor=$build/bench/ravo_floor_window
 for f in "$probe" "$game" "$floor"; do [ -x "$f" ] || { echo "missing $f (build with benchmarks on)" >&2; exit 2; }; done
 
+# A program just linked shows about 0.9 MB more of its file resident than the
+# same file read back from disk, as a player's installed copy is: both are
+# dropped from the page cache and read afresh, so that the peak memory does
+# not depend on how recently the tree was built.
+for f in "$game" "$floor"; do
+  dd if="$f" iflag=nocache count=0 status=none
+  cat "$f" >/dev/null
+done
+
 source "$here/../tests/e2e/lib.sh"
 start_display 1024x768
 
