@@ -44,7 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string handed = browser.close();
     FUZZ_CHECK(handed == (deals.empty() ? std::string() : deals.back()));
     FUZZ_CHECK(browser.handOverFault() == ravo::FileFault::None);
-    FUZZ_CHECK(ravo::readFirstLine(dir / ravo::kLoadFile) == handed);
+    // The main window reads the hand-over back as the game does.
+    ravo::DataFiles files(dir);
+    FUZZ_CHECK(files.readLoadLine() == handed);
 
     // ravo-solve's reading of the same file, line by line.
     ravo::LineFile file;

@@ -94,6 +94,8 @@ void DataFiles::closeForLoad()
 std::optional<std::string> DataFiles::readLoadLine()
 {
     if (!gate_.open(load_, kLoadFile, LineFile::Mode::Read)) return std::nullopt;
+    // The load dialog's own hand-over: read back exactly what it wrote.
+    load_.keepByteOrderMark();
     return load_.readLine();
 }
 

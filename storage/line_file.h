@@ -75,6 +75,9 @@ public:
     // The same, for callers that treat an overlong line as any other
     // line that does not parse: it comes back cut at the cap.
     std::optional<std::string> readLine(std::size_t cap = kMaxLineBytes);
+    // For a file the program wrote itself: a leading byte-order mark is
+    // then part of the first line, as it was written.
+    void keepByteOrderMark() { atStart_ = false; }
     // Reading stops, as at the end, once this many bytes have been read.
     void limitTotal(std::size_t bytes) { totalLimit_ = bytes; }
     bool stoppedAtLimit() const { return stoppedAtLimit_; }

@@ -210,6 +210,12 @@ TEST_F(LoadTxt, GivesBackTheOneLineTheLoadDialogWroteEvenAnEmptyOne)
     files.closeForLoad();
     writeBytes(file("load.txt"), "\r\n");
     EXPECT_EQ(files.readLoadLine(), "");
+
+    // A layout whose deal part begins with a byte-order mark is handed over
+    // with it; skipping it here would lay out another text than was chosen.
+    files.closeForLoad();
+    writeBytes(file("load.txt"), "\xEF\xBB\xBF 5, 48, 17\r\n");
+    EXPECT_EQ(files.readLoadLine(), "\xEF\xBB\xBF 5, 48, 17");
 }
 
 void expectNothingCanBeStored(DataFiles& files)
