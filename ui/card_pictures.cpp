@@ -1,25 +1,13 @@
 #include "ui/card_pictures.h"
 
-#include <QImageReader>
-
 #include "table/geometry.h"
+#include "ui/prerendered_image.h"
+#include "ui/svg_reading.h"
 
 namespace ravo {
 
 namespace {
 const QSize kCardSize{geo::kCardWidth / geo::kTwipsPerPixel, geo::kCardHeight / geo::kTwipsPerPixel};
-}
-
-// Through Qt's image plugin rather than the vector library itself, so that
-// the library is loaded only when the first picture is drawn, not at start.
-QImage readSvg(const QString& resource, QSize pixels, const QColor& background)
-{
-    QImageReader reader(resource, "svg");
-    reader.setScaledSize(pixels);
-    reader.setBackgroundColor(background);
-    QImage image = reader.read();
-    if (image.isNull() || image.size() != pixels) return {};
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QPixmap renderSvg(const QString& resource, QSize logicalSize, qreal devicePixelRatio)
@@ -34,21 +22,31 @@ QString CardPictures::cardResource(CardId card)
     return QStringLiteral(":/cards/card_%1_%2.svg").arg(card.row).arg(card.col);
 }
 
-const QPixmap& CardPictures::picture(std::size_t index, qreal devicePixelRatio)
+QString CardPictures::resource(std::size_t index)
+{
+    if (index == kFreeCell) return QStringLiteral(":/places/free_cell.svg");
+    if (index == kCentreCell) return QStringLiteral(":/places/centre_cell.svg");
+    return cardResource(CardId{static_cast<int>(index) / kRankCount + 1, static_cast<int>(index) % kRankCount + 1});
+}
+
+QPixmap CardPictures::picture(std::size_t index, qreal devicePixelRatio)
 {
     if (!qFuzzyCompare(ratio_, devicePixelRatio)) {
         drawn_.fill(QPixmap());
+        for (std::size_t k = 0; k < runs_.size(); ++k)
+            runs_[k] = prerenderedRuns(prerenderedResource(resource(k), devicePixelRatio));
         ratio_ = devicePixelRatio;
     }
-    QPixmap& pixmap = drawn_[index];
-    if (pixmap.isNull()) {
-        const QString resource = index == kFreeCell     ? QStringLiteral(":/places/free_cell.svg")
-                                 : index == kCentreCell ? QStringLiteral(":/places/centre_cell.svg")
-                                                        : cardResource(CardId{static_cast<int>(index) / kRankCount + 1,
-                                                                              static_cast<int>(index) % kRankCount + 1});
-        pixmap = renderSvg(resource, kCardSize, devicePixelRatio);
+    if (!drawn_[index].isNull()) return drawn_[index];
+    // The build's copies stay packed and are unpacked each time one is
+    // painted (a few microseconds): all of them unpacked would hold 0.8 MB.
+    QImage copy = unpackedImage(runs_[index], kCardSize * devicePixelRatio);
+    if (!copy.isNull()) {
+        copy.setDevicePixelRatio(devicePixelRatio);
+        return QPixmap::fromImage(std::move(copy));
     }
-    return pixmap;
+    drawn_[index] = renderSvg(resource(index), kCardSize, devicePixelRatio);
+    return drawn_[index];
 }
 
 QPixmap CardPictures::card(CardId card, qreal devicePixelRatio)

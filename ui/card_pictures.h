@@ -5,15 +5,17 @@
 #include <QPixmap>
 #include <QString>
 #include <array>
+#include <span>
 
 #include "table/card.h"
 
 namespace ravo {
 
-// The table's pictures, drawn from their vector sources at the screen's
-// pixel ratio, so they stay crisp on a high-density screen. Each is drawn
-// once for a ratio; another ratio (a move to another screen) draws them all
-// again rather than scaling, and lets the old ones go.
+// The table's pictures at the screen's pixel ratio, so they stay crisp on a
+// high-density screen. At a ratio the build drew them for, its copies are
+// shown and no SVG or font is read; at any other, each is drawn from its SVG
+// once. Another ratio (a move to another screen) draws them all again
+// rather than scaling, and lets the old ones go.
 class CardPictures {
 public:
     QPixmap card(CardId card, qreal devicePixelRatio);
@@ -25,17 +27,16 @@ public:
 private:
     static constexpr std::size_t kFreeCell = kSuitCount * kRankCount;
     static constexpr std::size_t kCentreCell = kFreeCell + 1;
-    const QPixmap& picture(std::size_t index, qreal devicePixelRatio);
+    static QString resource(std::size_t index);
+    QPixmap picture(std::size_t index, qreal devicePixelRatio);
 
     qreal ratio_ = 0;
-    std::array<QPixmap, kCentreCell + 1> drawn_;
+    std::array<QPixmap, kCentreCell + 1> drawn_;          // from the SVG
+    std::array<std::span<const uchar>, kCentreCell + 1> runs_;  // the build's copies
 };
 
 // A vector picture drawn at a logical size for one pixel ratio, onto a
 // transparent square.
 QPixmap renderSvg(const QString& resource, QSize logicalSize, qreal devicePixelRatio);
-// A vector picture drawn over `background` to fill `pixels`; null when it
-// cannot be read.
-QImage readSvg(const QString& resource, QSize pixels, const QColor& background);
 
 }  // namespace ravo

@@ -46,8 +46,8 @@ Form1::Form1(Dialogs& dialogs, std::function<void()> openMainWindow, std::functi
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, kWidth, kHeight);
     // Drawn at build time: the first frame needs neither the vector renderer nor a font.
-    Image1->addPrerendered(1, QStringLiteral(":/prerendered/splash@1x.argb"));
-    Image1->addPrerendered(2, QStringLiteral(":/prerendered/splash@2x.argb"));
+    Image1->addPrerendered(1, QStringLiteral(":/prerendered/splash@1x.runs"));
+    Image1->addPrerendered(2, QStringLiteral(":/prerendered/splash@2x.runs"));
     connect(Image1, &SvgPicture::clicked, this, &Form1::screenTest);
 
     Timer1 = new QTimer(this);

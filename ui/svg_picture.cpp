@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/card_pictures.h"
 #include "ui/paint_ratio.h"
 #include "ui/prerendered_image.h"
+#include "ui/svg_reading.h"
 
 namespace ravo {
 
@@ -60,6 +60,13 @@ void SvgPicture::paintEvent(QPaintEvent*)
         drawnOver_ = under;
     }
     if (!drawn_.isNull()) painter.drawImage(QPointF(0, 0), drawn_);
+}
+
+// A splash stays alive, hidden, all game long: its pixels need not.
+void SvgPicture::hideEvent(QHideEvent*)
+{
+    for (Prerendered& p : prerendered_) p.image = QImage();
+    drawn_ = QImage();
 }
 
 void SvgPicture::mousePressEvent(QMouseEvent* event)

@@ -1,5 +1,6 @@
 #include "ui/window_icon.h"
 
+#include <QDir>
 #include <QPixmap>
 
 #include "ui/prerendered_image.h"
@@ -7,13 +8,17 @@
 namespace ravo {
 
 // Drawn from the vector source at build time, so that the splash's icon
-// does not need the vector renderer.
+// does not need the vector renderer; the sizes are those the build drew.
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QString resource = QStringLiteral(":/prerendered/icon_%1.argb").arg(size);
-        icon.addPixmap(QPixmap::fromImage(prerenderedImage(resource, {size, size})));
+    const QDir drawn(QStringLiteral(":/prerendered"));
+    // Matched by hand: a name filter would load the regular expression engine.
+    for (const QString& name : drawn.entryList()) {
+        if (!name.startsWith(QLatin1String("icon_")) || !name.endsWith(QLatin1String(".runs"))) continue;
+        bool isNumber = false;
+        const int size = name.mid(5, name.size() - 5 - 5).toInt(&isNumber);
+        if (isNumber) icon.addPixmap(QPixmap::fromImage(prerenderedImage(drawn.filePath(name), {size, size})));
     }
     return icon;
 }

@@ -125,11 +125,16 @@ private slots:
     {
         SvgPicture picture(QStringLiteral(":/no-such-picture.svg"));
         picture.resize(400, 300);
-        picture.addPrerendered(2, QStringLiteral(":/prerendered/splash@2x.argb"));
+        picture.addPrerendered(2, QStringLiteral(":/prerendered/splash@2x.runs"));
         QVERIFY(!picture.isLoaded());
 
-        const QImage copy = prerenderedImage(QStringLiteral(":/prerendered/splash@2x.argb"), QSize(800, 600));
+        const QImage copy = prerenderedImage(QStringLiteral(":/prerendered/splash@2x.runs"), QSize(800, 600));
         QVERIFY(!copy.isNull());
+        QVERIFY(prerenderedImage(QStringLiteral(":/prerendered/splash@2x.runs"), QSize(400, 300)).isNull());
+        QCOMPARE(differingPixels(painted(picture, 2, Qt::black), copy), 0);
+        // Hidden, the picture lets its pixels go and takes them again.
+        picture.show();
+        picture.hide();
         QCOMPARE(differingPixels(painted(picture, 2, Qt::black), copy), 0);
         const QImage none = painted(picture, 1, Qt::black);
         QImage black(none.size(), none.format());
@@ -140,7 +145,10 @@ private slots:
     void theWindowIconIsTheSvgsOwnPixels()
     {
         const QIcon icon = programIcon();
-        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QList<QSize> sizes = icon.availableSizes();
+        QCOMPARE(sizes, (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
+        for (const QSize& drawn : sizes) {
+            const int size = drawn.width();
             const QImage now = icon.pixmap(QSize(size, size), 1.0).toImage();
             const QImage before = renderSvg(QStringLiteral(":/icon.svg"), QSize(size, size), 1.0).toImage();
             QCOMPARE(now.size(), QSize(size, size));
@@ -156,6 +164,9 @@ private slots:
     {
         QStringList resources{QStringLiteral(":/places/free_cell.svg"), QStringLiteral(":/places/centre_cell.svg")};
         forEachCard([&](CardId c) { resources << CardPictures::cardResource(c); });
+        // At ratio 1 the table shows the build's copies, not the SVGs.
+        for (const QString& resource : resources)
+            QVERIFY2(!prerenderedImage(prerenderedResource(resource, 1), QSize(50, 75)).isNull(), qPrintable(resource));
         CardPictures pictures;
         for (qreal ratio : {1.0, 1.5, 2.0}) {
             for (const QString& resource : resources) {
