@@ -8,12 +8,13 @@ namespace ravo {
 
 namespace {
 
-constexpr std::uint16_t kRepeated = 0x8000;
-constexpr std::size_t kMostInRecord = 0x7fff;
+enum class Kind : std::uint16_t { AsTheyAre = 0, AsAbove = 1, Repeated = 2 };
+constexpr int kKindShift = 14;
+constexpr std::size_t kMostInRecord = (1u << kKindShift) - 1;
 
-void putCount(std::vector<std::uint8_t>& out, std::size_t count, bool repeated)
+void putRecord(std::vector<std::uint8_t>& out, Kind kind, std::size_t count)
 {
-    const auto word = static_cast<std::uint16_t>(count | (repeated ? kRepeated : 0));
+    const auto word = static_cast<std::uint16_t>(count | static_cast<std::size_t>(kind) << kKindShift);
     out.push_back(static_cast<std::uint8_t>(word & 0xff));
     out.push_back(static_cast<std::uint8_t>(word >> 8));
 }
@@ -30,56 +31,79 @@ std::uint32_t pixelAt(const std::uint8_t* at)
 
 }  // namespace
 
-std::vector<std::uint8_t> packPixelRuns(std::span<const std::uint32_t> pixels)
+std::vector<std::uint8_t> packPixelRuns(std::span<const std::uint32_t> pixels, std::size_t width)
 {
     std::vector<std::uint8_t> out;
-    std::size_t i = 0;
     std::size_t literalFrom = 0;
     auto flushLiterals = [&](std::size_t upTo) {
         while (literalFrom < upTo) {
             const std::size_t count = std::min(upTo - literalFrom, kMostInRecord);
-            putCount(out, count, false);
+            putRecord(out, Kind::AsTheyAre, count);
             for (std::size_t k = 0; k < count; ++k) putPixel(out, pixels[literalFrom + k]);
             literalFrom += count;
         }
     };
-    while (i < pixels.size()) {
-        std::size_t end = i + 1;
-        while (end < pixels.size() && pixels[end] == pixels[i] && end - i < kMostInRecord) ++end;
-        // Two equal pixels already pack smaller as a run (6 bytes against 8).
-        if (end - i >= 2) {
+    const std::size_t n = pixels.size();
+    std::size_t i = 0;
+    while (i < n) {
+        std::size_t run = i + 1;
+        while (run < n && pixels[run] == pixels[i] && run - i < kMostInRecord) ++run;
+        std::size_t above = i;
+        if (width > 0 && i >= width)
+            while (above < n && pixels[above] == pixels[above - width] && above - i < kMostInRecord) ++above;
+        // Two pixels already pack smaller as either record than as they are.
+        if (std::max(run, above) - i >= 2) {
             flushLiterals(i);
-            putCount(out, end - i, true);
-            putPixel(out, pixels[i]);
-            literalFrom = end;
+            if (above >= run) {
+                putRecord(out, Kind::AsAbove, above - i);
+                i = above;
+            } else {
+                putRecord(out, Kind::Repeated, run - i);
+                putPixel(out, pixels[i]);
+                i = run;
+            }
+            literalFrom = i;
+        } else {
+            ++i;
         }
-        i = end;
     }
-    flushLiterals(pixels.size());
+    flushLiterals(n);
     return out;
 }
 
-bool unpackPixelRuns(std::span<const std::uint8_t> packed, std::span<std::uint32_t> pixels)
+bool unpackPixelRuns(std::span<const std::uint8_t> packed, std::span<std::uint32_t> pixels, std::size_t width)
 {
     std::size_t in = 0;
     std::size_t out = 0;
     while (in < packed.size()) {
         if (packed.size() - in < 2) return false;
-        const std::uint16_t word = static_cast<std::uint16_t>(packed[in] | packed[in + 1] << 8);
+        const auto word = static_cast<std::uint16_t>(packed[in] | packed[in + 1] << 8);
         in += 2;
         const std::size_t count = word & kMostInRecord;
-        const bool repeated = (word & kRepeated) != 0;
-        const std::size_t bytes = repeated ? 4 : 4 * count;
-        if (count == 0 || count > pixels.size() - out || bytes > packed.size() - in) return false;
-        if (repeated) {
-            std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(out), count, pixelAt(&packed[in]));
-        } else {
+        const auto kind = static_cast<Kind>(word >> kKindShift);
+        if (count == 0 || count > pixels.size() - out) return false;
+        switch (kind) {
+        case Kind::AsTheyAre:
+            if (4 * count > packed.size() - in) return false;
             if constexpr (std::endian::native == std::endian::little)
-                std::memcpy(&pixels[out], &packed[in], bytes);
+                std::memcpy(&pixels[out], &packed[in], 4 * count);
             else
                 for (std::size_t k = 0; k < count; ++k) pixels[out + k] = pixelAt(&packed[in + 4 * k]);
+            in += 4 * count;
+            break;
+        case Kind::AsAbove:
+            if (width == 0 || out < width) return false;
+            // Forward, one by one: a record may reach into its own pixels.
+            for (std::size_t k = out; k < out + count; ++k) pixels[k] = pixels[k - width];
+            break;
+        case Kind::Repeated:
+            if (packed.size() - in < 4) return false;
+            std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(out), count, pixelAt(&packed[in]));
+            in += 4;
+            break;
+        default:
+            return false;
         }
-        in += bytes;
         out += count;
     }
     return out == pixels.size();

@@ -84,7 +84,8 @@ int main(int argc, char* argv[])
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.bytesPerLine() != image.width() * 4) return fail("cannot pack", args.last());
     const std::vector<std::uint8_t> packed = ravo::packPixelRuns(std::span(
-        reinterpret_cast<const std::uint32_t*>(image.constBits()), static_cast<std::size_t>(image.sizeInBytes() / 4)));
+        reinterpret_cast<const std::uint32_t*>(image.constBits()), static_cast<std::size_t>(image.sizeInBytes() / 4)),
+        static_cast<std::size_t>(image.width()));
     QFile out(args.last());
     const auto bytes = static_cast<qint64>(packed.size());
     if (!out.open(QIODevice::WriteOnly) || out.write(reinterpret_cast<const char*>(packed.data()), bytes) != bytes)

@@ -20,12 +20,18 @@ QImage unpackedImage(std::span<const uchar> runs, QSize pixels)
     if (image.isNull() || image.bytesPerLine() != qsizetype(pixels.width()) * 4) return {};
     const std::span unpacked(reinterpret_cast<std::uint32_t*>(image.bits()),
                              static_cast<std::size_t>(image.sizeInBytes() / 4));
-    return unpackPixelRuns(runs, unpacked) ? image : QImage();
+    return unpackPixelRuns(runs, unpacked, static_cast<std::size_t>(pixels.width())) ? image : QImage();
 }
 
 QImage prerenderedImage(const QString& resource, QSize pixels)
 {
-    return unpackedImage(prerenderedRuns(resource), pixels);
+    const QResource file(resource);
+    if (!file.isValid()) return {};
+    if (file.compressionAlgorithm() == QResource::NoCompression)
+        return unpackedImage({file.data(), static_cast<std::size_t>(file.size())}, pixels);
+    const QByteArray runs = file.uncompressedData();
+    return unpackedImage({reinterpret_cast<const uchar*>(runs.constData()), static_cast<std::size_t>(runs.size())},
+                         pixels);
 }
 
 QString prerenderedResource(const QString& svgResource, qreal ratio)

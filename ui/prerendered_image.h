@@ -9,11 +9,12 @@ namespace ravo {
 // Pictures drawn at build time are kept in the program's resources as runs
 // of premultiplied ARGB pixels (assets/pixel_runs.h).
 
-// The runs a resource holds, read in place; empty when there is none.
+// The runs a resource holds, read in place; empty when there is none or it
+// is packed further.
 std::span<const uchar> prerenderedRuns(const QString& resource);
 // A fresh image of `pixels` from `runs`; null unless they give exactly that.
 QImage unpackedImage(std::span<const uchar> runs, QSize pixels);
-// Both at once.
+// The picture a resource holds, packed further or not.
 QImage prerenderedImage(const QString& resource, QSize pixels);
 
 // Where the build keeps its copy of the picture `svgResource` drawn at
