@@ -68,5 +68,20 @@ once --data-dir=/tmp/a --data-dir=/tmp/b
 --data-dir --data-dir=
 CASES
 
+# Started in a folder that holds files named like the libraries it needs,
+# the program still loads the system's own: it has no search path that
+# reaches the current directory.
+planted() {
+  local dir=$work/planted lib
+  mkdir -p "$dir"
+  for lib in libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6 libstdc++.so.6 libgcc_s.so.1; do
+    echo "not a library" >"$dir/$lib"
+  done
+  OUT=$(cd "$dir" && env -i PATH=/usr/bin:/bin HOME="$work/home" "$program" --version 2>&1)
+  RC=$?
+  [ "$RC" -eq 0 ] && [ "$OUT" = "ravo $version" ] || { echo "  status $RC: $OUT" >&2; return 1; }
+}
+CASE="libraries planted in the current directory are not loaded" check planted
+
 echo "$passes passed, $failures failed"
 [ $failures -eq 0 ]

@@ -50,6 +50,9 @@ for program in ravo ravo-solve; do
   kind=$(file -b "$r/usr/games/$program")
   grep -q 'ELF.*executable.*stripped' <<<"$kind" || fail "$program: $kind"
   ! grep -q 'not stripped' <<<"$kind" || fail "$program is not stripped"
+  # Its libraries are the system's: a search path of its own could only
+  # reach somewhere they are not.
+  ! readelf -d "$r/usr/games/$program" | grep -E 'R(UN)?PATH' || fail "$program has a library search path"
 done
 
 # The menu entry starts the installed game with its data directory, and its
