@@ -7,7 +7,8 @@
 # For each program: launch -> first window drawn, its peak memory, key ->
 # main window drawn, its peak memory, click -> first changed pixel and
 # processor time per click (the game selects and deselects a card, the floor
-# toggles a frame of a card's size).
+# toggles a frame of a card's size), and what an equal stretch without clicks
+# costs, which should be nothing.
 # Prints every run, then the medians and the game's ratios to the floor.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -72,10 +73,10 @@ END {
     g = median(names[i], "game"); f = median(names[i], "floor")
     printf "%-36s %9.1f %9.1f  %5.2fx  %s\n", labels[i], g, f, (f > 0 ? g / f : 0), (targets[i] == "-" ? "" : "<= " targets[i] "x")
   }
-  split("click_to_pixel_median_ms click_to_pixel_worst_ms cpu_per_click_ms", names, " ")
-  split("<= 2 ms||<= 0.3 ms", targets, "|")
-  split("click -> first changed pixel (ms)|  worst click of a run (ms)|CPU per click (ms)", labels, "|")
-  for (i = 1; i <= 3; i++) {
+  split("click_to_pixel_median_ms click_to_pixel_worst_ms cpu_per_click_ms cpu_idle_per_click_ms", names, " ")
+  split("<= 2 ms||<= 0.3 ms|", targets, "|")
+  split("click -> first changed pixel (ms)|  worst click of a run (ms)|CPU per click (ms)|  the same stretch idle (ms)", labels, "|")
+  for (i = 1; i <= 4; i++) {
     g = median(names[i], "game"); f = median(names[i], "floor")
     printf "%-36s %9.3f %9.3f  %5.2fx  %s\n", labels[i], g, f, (f > 0 ? g / f : 0), targets[i]
   }

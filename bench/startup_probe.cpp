@@ -9,6 +9,12 @@
 // pixels across the window's place on the screen before they stay still for
 // a while; the times are taken from the moment the program is started or the
 // key is sent. The windows are expected centred on the screen.
+//
+// A click is a press and a release with the pointer already resting on the
+// point: the move there, and the entering and hovering it brings, come
+// before the count. Processor time is counted over the clicks and then over
+// an equal stretch without any (cpu_idle_per_click_ms), which shows what
+// timers and threads would add to the clicks' figure.
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -123,9 +129,13 @@ void key(KeySym sym)
     XFlush(display);
 }
 
-void pressAndRelease(Point at)
+void moveTo(Point at)
 {
     XTestFakeMotionEvent(display, -1, at.x, at.y, CurrentTime);
+    XFlush(display);
+}
+void press()
+{
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XFlush(display);
 }
@@ -239,15 +249,18 @@ int main(int argc, char** argv)
         // The table fills the client area below the menu bar.
         const Point table{origin.x + (width - tableWidth), origin.y + (height - tableHeight)};
         std::vector<double> latencies;
-        double cpu = 0;
+        double cpu = 0, idle = 0;
         for (Point c : candidates) {
             const Point at{table.x + c.x, table.y + c.y};
             // The frame of a selected card runs along its edges.
             const std::vector<Point> edges{{at.x - 24, at.y}, {at.x, at.y - 36}, {at.x + 24, at.y}};
+            moveTo(at);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const Clock::time_point started = Clock::now();
             const double before = cpuNanoseconds(pid);
             for (int k = 0; k < clicks; ++k) {
                 const Clock::time_point clicked = Clock::now();
-                pressAndRelease(at);
+                press();
                 const double changed = firstChange(edges, clicked, 300);
                 release();
                 if (changed < 0) break;  // a card that cannot be selected: try the next
@@ -255,13 +268,19 @@ int main(int argc, char** argv)
                 lastChange(edges, Clock::now(), 30, 1000, false);
             }
             if (!latencies.empty()) {
-                cpu = (cpuNanoseconds(pid) - before) / 1e6 / static_cast<double>(latencies.size());
+                const double count = static_cast<double>(latencies.size());
+                cpu = (cpuNanoseconds(pid) - before) / 1e6 / count;
+                const double lasted = msSince(started);
+                const double quiet = cpuNanoseconds(pid);
+                std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(lasted));
+                idle = (cpuNanoseconds(pid) - quiet) / 1e6 / count;
                 break;
             }
         }
-        std::printf(" clicks=%zu click_to_pixel_median_ms=%.3f click_to_pixel_worst_ms=%.3f cpu_per_click_ms=%.3f",
+        std::printf(" clicks=%zu click_to_pixel_median_ms=%.3f click_to_pixel_worst_ms=%.3f cpu_per_click_ms=%.3f"
+                    " cpu_idle_per_click_ms=%.3f",
                     latencies.size(), median(latencies),
-                    latencies.empty() ? -1.0 : *std::max_element(latencies.begin(), latencies.end()), cpu);
+                    latencies.empty() ? -1.0 : *std::max_element(latencies.begin(), latencies.end()), cpu, idle);
     }
     std::printf("\n");
     kill(pid, SIGKILL);
