@@ -3,6 +3,9 @@
 #include <QPainter>
 #include <QPen>
 
+#include "solver/click_points.h"
+#include "table/places.h"
+
 namespace ravo {
 
 namespace {
@@ -12,7 +15,8 @@ constexpr int kRingGap = 3;  // pixels between the card's edge and the ring's mi
 
 bool TableFocus::tableMoved() const
 {
-    return !known_ || seenLeft_ != model_.cardLeft || seenTop_ != model_.cardTop || seenStacking_ != model_.stacking;
+    return !known_ || stale_ || seenLeft_ != model_.cardLeft || seenTop_ != model_.cardTop ||
+           seenStacking_ != model_.stacking;
 }
 
 const FocusRows& TableFocus::rows()
@@ -26,6 +30,7 @@ const FocusRows& TableFocus::rows()
         seenStacking_ = model_.stacking;
         seenDeck_ = model_.deck;
         known_ = true;
+        stale_ = false;
         ring_ = newDeal && !rows_.empty() ? rows_.front().front().hit : focusKept(rows_, ring_, ringLeft_, ringTop_);
         current();
     }
@@ -50,6 +55,20 @@ void TableFocus::move(FocusMove step)
 
 void TableFocus::moveTo(const Hit& hit)
 {
+    // What the rows would say of a target a click reaches, without them: it
+    // is one, and it lies where its card or place lies. Working them out
+    // later keeps the ring there, as they are kept for a table that moved.
+    if (tableMoved() && hit.kind != Hit::Kind::Nothing && solver::pointReaching(model_, hit)) {
+        ring_ = hit;
+        const bool card = hit.kind == Hit::Kind::Card;
+        ringLeft_ = card ? model_.left(hit.card) : placeNumber(hit.place).left;
+        ringTop_ = card ? model_.top(hit.card) : placeNumber(hit.place).top;
+        // A new deal is judged from the table the ring was put on.
+        seenDeck_ = model_.deck;
+        known_ = true;
+        stale_ = true;
+        return;
+    }
     if (findTarget(rows(), hit)) ring_ = hit;
     current();
 }

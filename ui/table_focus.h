@@ -11,7 +11,9 @@ namespace ravo {
 
 // The keyboard's place on the table: which target the ring marks and
 // whether it shows. The targets are worked out again whenever the table
-// has changed since they were last asked for.
+// has changed since they were last asked for; a click that puts the ring on
+// what it reached leaves that to whoever asks next, since during mouse play
+// nobody does.
 class TableFocus {
 public:
     explicit TableFocus(const TableModel& model) : model_(model) {}
@@ -39,6 +41,7 @@ private:
     const TableModel& model_;
     FocusRows rows_;
     bool known_ = false;
+    bool stale_ = false;  // the ring was put on a table the rows were not worked out for
     CardGrid<Twips> seenLeft_, seenTop_;
     CardGrid<std::uint32_t> seenStacking_;
     CardGrid<std::int16_t> seenDeck_;

@@ -24,6 +24,8 @@ const std::vector<Hit>& steps()
 
 }  // namespace
 
+Q_DECLARE_METATYPE(std::vector<Hit>)
+
 class TableKeysTest : public QObject {
     Q_OBJECT
 
@@ -200,6 +202,55 @@ private slots:
         QCOMPARE(f.hit(), card(1, 2));
         h->window->action("ig5")->trigger();
         QCOMPARE(f.hit(), card(1, 2));
+    }
+
+    // The mouse puts the ring on what it clicked without working out the
+    // targets at every click; whenever they are asked for at last, the ring
+    // stands where a ring that worked them out at every click stands.
+    void theRingAfterMouseClicksIsWhereEveryClickLeftIt_data()
+    {
+        const Hit newDeal{};  // in these rows: the deal again, in another order
+        QTest::addColumn<std::vector<Hit>>("clicks");
+        QTest::newRow("select and drop") << std::vector<Hit>{card(1, 2), card(1, 2)};
+        QTest::newRow("onto its ace, then the next card")
+            << std::vector<Hit>{card(1, 2), card(1, 1), card(1, 3), card(1, 1)};
+        QTest::newRow("into the centre cell, then a refusal")
+            << std::vector<Hit>{card(2, 2), place(9), card(2, 5)};
+        QTest::newRow("a new deal between two clicks") << std::vector<Hit>{card(1, 2), newDeal, card(3, 4)};
+        QTest::newRow("a new deal, then the card that moved away")
+            << std::vector<Hit>{card(1, 2), card(1, 1), newDeal, card(1, 2)};
+        QTest::newRow("a game played a little") << steps();
+    }
+    void theRingAfterMouseClicksIsWhereEveryClickLeftIt()
+    {
+        QFETCH(std::vector<Hit>, clicks);
+        std::vector<int> rotated;
+        for (int k = 1; k <= 48; ++k) rotated.push_back(k % 48 + 1);
+        h->deal();
+        TableFocus everyClick(h->window->model());
+        for (const Hit& step : clicks) {
+            if (step.kind == Hit::Kind::Nothing) {
+                h->deal(rotated);
+                continue;
+            }
+            // What the mouse reaches there: on a built-up ace, the card on top.
+            const QPoint at = pointOf(h->window->model(), step);
+            const Hit reached =
+                hitTest(h->window->model(), at.x() * geo::kTwipsPerPixel, at.y() * geo::kTwipsPerPixel);
+            everyClick.rows();
+            everyClick.moveTo(reached);
+            h->clickOn(step);
+        }
+        TableFocus& f = table()->focus();
+        QCOMPARE(f.hit(), everyClick.hit());
+        QVERIFY(f.current());
+        QCOMPARE(f.current()->left, everyClick.current()->left);
+        QCOMPARE(f.current()->top, everyClick.current()->top);
+        // And the keys go on from there alike: the first shows the ring, the next moves it.
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        everyClick.move(FocusMove::Down);
+        QCOMPARE(f.hit(), everyClick.hit());
     }
 
     void theMouseMovesTheRingToWhatItClicked()
