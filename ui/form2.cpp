@@ -241,11 +241,13 @@ void Form2::about()
 void Form2::cardTableClicked(const Hit& hit)
 {
     if (hit.kind == Hit::Kind::Nothing) return;
-    const TableModel before = model_;
+    TableModel before = model_;
     const Outcome outcome = onTableClick(model_, hit);
     table_->tableChanged();
     assists_->clicked(outcome);
-    table_->announce(QString::fromStdString(outcomeWords(before, model_, hit, outcome, language())));
+    table_->announce([before = std::move(before), after = model_, hit, outcome, language = language()] {
+        return QString::fromStdString(outcomeWords(before, after, hit, outcome, language));
+    });
     tell(outcome);
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "table/places.h"
+#include "ui/card_frames.h"
 #include "ui/hint_marks.h"
 #include "ui/paint_ratio.h"
 #include "ui/table_accessible.h"
@@ -19,8 +20,6 @@ namespace ravo {
 namespace {
 constexpr int kPx = geo::kTwipsPerPixel;
 const QColor kTable(0, 96, 0);
-const QColor kSlotFrame(160, 200, 160);
-const QColor kSelectionFrame(255, 215, 0);
 }  // namespace
 
 TableView::TableView(const TableModel& model, QWidget* parent) : QWidget(parent), model_(model), laid_(layOut()), focus_(model), drag_(model)
@@ -74,19 +73,28 @@ void TableView::paintEvent(QPaintEvent* event)
     paintOverlays(painter, exposed);
 }
 
+namespace {
+// A click exposes a card or two of the table: most rectangles miss the
+// bounds already, which is far cheaper to ask than the region.
+bool isExposed(const QRegion& exposed, const QRect& bounds, const QRect& r)
+{
+    return bounds.intersects(r) && exposed.intersects(r);
+}
+}  // namespace
+
 void TableView::paintFelt(QPainter& painter, const QRegion& exposed)
 {
     const qreal dpr = paintRatio(painter, *this);
+    const QRect bounds = exposed.boundingRect();
     for (const QRect& r : exposed) painter.fillRect(r, kTable);
 
-    painter.setPen(QPen(kSlotFrame, 1));
     for (const SlotFrame& frame : slotFrames()) {
         const QRect r = cardRect(frame.left, frame.top);
-        if (exposed.intersects(r)) painter.drawRect(r.adjusted(0, 0, -1, -1));
+        if (isExposed(exposed, bounds, r)) drawSlotFrame(painter, r, dpr);
     }
     for (const Place& place : places()) {
         const QRect r = cardRect(place.left, place.top);
-        if (!exposed.intersects(r)) continue;
+        if (!isExposed(exposed, bounds, r)) continue;
         painter.drawPixmap(r.topLeft(),
                            place.kind == PlaceKind::CentreCell ? pictures_.centreCell(dpr) : pictures_.freeCell(dpr));
     }
@@ -97,18 +105,17 @@ void TableView::paintCards(QPainter& painter, const QRegion& exposed)
     const qreal dpr = paintRatio(painter, *this);
     std::array<CardId, kSuitCount * kRankCount> cards;
     std::size_t count = 0;
+    const QRect bounds = exposed.boundingRect();
     forEachCard([&](CardId card) {
-        if (exposed.intersects(cardRect(model_.left(card), model_.top(card)))) cards[count++] = card;
+        if (isExposed(exposed, bounds, cardRect(model_.left(card), model_.top(card)))) cards[count++] = card;
     });
     std::sort(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(count),
               [&](CardId a, CardId b) { return model_.stacking[a] < model_.stacking[b]; });
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kSelectionFrame, 2));
     for (std::size_t k = 0; k < count; ++k) {
         const CardId card = cards[k];
         const QRect r = cardRect(model_.left(card), model_.top(card));
         painter.drawPixmap(r.topLeft(), pictures_.card(card, dpr));
-        if (model_.framed[card]) painter.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
+        if (model_.framed[card]) drawSelectionFrame(painter, r, dpr);
     }
 }
 
@@ -242,9 +249,23 @@ void TableView::setLanguage(Language language)
             table->namesChanged();
 }
 
+QString TableView::announcement() const
+{
+    if (unsaid_) {
+        announcement_ = unsaid_();
+        unsaid_ = nullptr;
+    }
+    return announcement_;
+}
+
 void TableView::announce(const QString& words)
 {
-    announcement_ = words;
+    announce([words] { return words; });
+}
+
+void TableView::announce(std::function<QString()> words)
+{
+    unsaid_ = std::move(words);
     if (!QAccessible::isActive()) return;
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);

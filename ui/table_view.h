@@ -56,8 +56,11 @@ public:
     Language language() const { return language_; }
     void setLanguage(Language language);
     // What the last click did, in words, for a screen reader.
-    QString announcement() const { return announcement_; }
+    QString announcement() const;
     void announce(const QString& words);
+    // The same, with the words made only once they are asked for: most
+    // clicks have nobody listening.
+    void announce(std::function<QString()> words);
 
     // A click on a target from outside the mouse and keys (a screen
     // reader's press): the ring goes there too.
@@ -98,7 +101,8 @@ private:
     TableDrag drag_;
     std::vector<QRect> hintMarks_;
     Language language_ = Language::Russian;
-    QString announcement_;
+    mutable QString announcement_;
+    mutable std::function<QString()> unsaid_;
 };
 
 }  // namespace ravo

@@ -185,6 +185,21 @@ private slots:
         QCOMPARE(h->window->model().selState, kNothingSelected);
     }
 
+    // The words of a click are made when a reader first asks for them, and
+    // they tell the click as it was: in its language, on its table.
+    void aClickIsToldAsItWasHoweverLateTheReaderAsks()
+    {
+        h->deal();
+        QTest::mouseClick(view(), Qt::LeftButton, {}, pointOf(h->window->model(), card(1, 2)));
+        h->window->action("ig8")->trigger();
+        std::vector<int> rotated;
+        for (int k = 1; k <= 48; ++k) rotated.push_back(k % 48 + 1);
+        h->deal(rotated);
+        QVERIFY(!h->window->model().framed[(CardId{1, 2})]);
+        QCOMPARE(table()->text(QAccessible::Description), QString("выбрана карта: двойка червей"));
+        QCOMPARE(view()->announcement(), QString("выбрана карта: двойка червей"));
+    }
+
     // Undo, redo and the hint say what they did through the same description
     // as a click, and a key that has nothing to do says so.
     void undoRedoAndTheHintAreTold_data()
