@@ -53,12 +53,16 @@ void TableFocus::move(FocusMove step)
     current();
 }
 
-void TableFocus::moveTo(const Hit& hit)
+void TableFocus::moveTo(const Hit& hit) { putRing(hit, tableMoved() && solver::pointReaching(model_, hit)); }
+
+void TableFocus::moveToClicked(const Hit& hit) { putRing(hit, hit.kind != Hit::Kind::Nothing); }
+
+void TableFocus::putRing(const Hit& hit, bool clickReaches)
 {
     // What the rows would say of a target a click reaches, without them: it
     // is one, and it lies where its card or place lies. Working them out
     // later keeps the ring there, as they are kept for a table that moved.
-    if (tableMoved() && hit.kind != Hit::Kind::Nothing && solver::pointReaching(model_, hit)) {
+    if (clickReaches && tableMoved()) {
         ring_ = hit;
         const bool card = hit.kind == Hit::Kind::Card;
         ringLeft_ = card ? model_.left(hit.card) : placeNumber(hit.place).left;

@@ -25,6 +25,9 @@ public:
 
     void move(FocusMove step);
     void moveTo(const Hit& hit);
+    // The same for what the hit test found under a point: a click reaches
+    // it there, which is what makes it a target.
+    void moveToClicked(const Hit& hit);
 
     bool shown() const { return shown_; }
     void setShown(bool shown) { shown_ = shown; }
@@ -37,6 +40,7 @@ public:
 
 private:
     bool tableMoved() const;
+    void putRing(const Hit& hit, bool clickReaches);
 
     const TableModel& model_;
     FocusRows rows_;

@@ -143,7 +143,7 @@ void TableView::mousePressEvent(QMouseEvent* event)
     const QPoint p = event->position().toPoint();
     const Hit hit = hitTest(model_, p.x() * kPx, p.y() * kPx);
     // The keys go on from where the mouse last played.
-    focus_.moveTo(hit);
+    focus_.moveToClicked(hit);
     click(hit);
     drag_.pressed(hit, p);
 }
@@ -164,7 +164,7 @@ void TableView::mouseReleaseEvent(QMouseEvent* event)
     const Hit hit = drag_.released(event->position().toPoint(), rect());
     update(before);
     if (hit.kind == Hit::Kind::Nothing) return;
-    focus_.moveTo(hit);
+    focus_.moveToClicked(hit);
     click(hit);
 }
 
