@@ -93,8 +93,13 @@ bool unpackPixelRuns(std::span<const std::uint8_t> packed, std::span<std::uint32
             break;
         case Kind::AsAbove:
             if (width == 0 || out < width) return false;
-            // Forward, one by one: a record may reach into its own pixels.
-            for (std::size_t k = out; k < out + count; ++k) pixels[k] = pixels[k - width];
+            // A row at a time: a record may reach into its own pixels, but
+            // never within one row.
+            for (std::size_t k = out; k < out + count;) {
+                const std::size_t chunk = std::min(out + count - k, width);
+                std::memcpy(&pixels[k], &pixels[k - width], 4 * chunk);
+                k += chunk;
+            }
             break;
         case Kind::Repeated:
             if (packed.size() - in < 4) return false;
