@@ -9,6 +9,7 @@
 #include "storage/data_files.h"
 #include "storage/line_file.h"
 #include "ui/dialogs.h"
+#include "ui/prerendered_image.h"
 #include "ui/screen_check.h"
 #include "ui/svg_picture.h"
 #include "ui/texts.h"
@@ -42,12 +43,12 @@ Form1::Form1(Dialogs& dialogs, std::function<void()> openMainWindow, std::functi
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);
 
-    Image1 = new SvgPicture(QStringLiteral(":/splash.svg"), this);
+    const QString splash = QStringLiteral(":/splash.svg");
+    Image1 = new SvgPicture(splash, this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, kWidth, kHeight);
     // Drawn at build time: the first frame needs neither the vector renderer nor a font.
-    Image1->addPrerendered(1, QStringLiteral(":/prerendered/splash@1x.runs"));
-    Image1->addPrerendered(2, QStringLiteral(":/prerendered/splash@2x.runs"));
+    for (qreal ratio : {1.0, 2.0}) Image1->addPrerendered(ratio, prerenderedResource(splash, ratio));
     connect(Image1, &SvgPicture::clicked, this, &Form1::screenTest);
 
     Timer1 = new QTimer(this);

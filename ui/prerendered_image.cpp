@@ -27,8 +27,7 @@ QImage prerenderedImage(const QString& resource, QSize pixels)
 {
     const QResource file(resource);
     if (!file.isValid()) return {};
-    if (file.compressionAlgorithm() == QResource::NoCompression)
-        return unpackedImage({file.data(), static_cast<std::size_t>(file.size())}, pixels);
+    // Stored as they are, the runs come back without a copy.
     const QByteArray runs = file.uncompressedData();
     return unpackedImage({reinterpret_cast<const uchar*>(runs.constData()), static_cast<std::size_t>(runs.size())},
                          pixels);

@@ -98,7 +98,9 @@ TEST(BackgroundVerdict, ATableOffTheSpotsIsUndecidedAndStoppingWhileBusyReturns)
     ASSERT_GE(answers.list.size(), 2u);
     ASSERT_LE(answers.list.size(), 3u);
     EXPECT_EQ(answers.list[1].first, 2u);
-    if (answers.list.size() == 3) EXPECT_EQ(answers.list[2].first, 9u);
+    if (answers.list.size() == 3) {
+        EXPECT_EQ(answers.list[2].first, 9u);
+    }
 }
 
 }  // namespace

@@ -87,7 +87,9 @@ TEST(SolveStats, TheHardestDealsCanBeCheckedFromTheirTexts)
     std::set<std::uint64_t> seeds;
     for (std::size_t k = 0; k < s.hardest.size(); ++k) {
         const tools::HardDeal& d = s.hardest[k];
-        if (k > 0) EXPECT_GE(s.hardest[k - 1].nodes, d.nodes);
+        if (k > 0) {
+            EXPECT_GE(s.hardest[k - 1].nodes, d.nodes);
+        }
         EXPECT_TRUE(seeds.insert(d.seed).second);
         EXPECT_GE(d.seed, 101u);
         EXPECT_LT(d.seed, 301u);

@@ -44,10 +44,10 @@ run_case() {
   dialog=$(wait_new_window "$LOAD_DIALOG" 5) || fail "$name: F4 showed no load dialog"
   wait_active "$dialog" || fail "$name: the load dialog has no focus"
   window_origin "$dialog"
-  click_control 240 720 1815 495  # Next
+  load_dialog_press next
   if [ "$file" = save.txt ]; then
     expect_box 5 "Достигнут конец файла" "$main" "$dialog" || fail "$name: Next on nothing said something untrue"
-    click_control 4200 1440 1815 495  # Quit
+    load_dialog_press quit
     wait_gone "$LOAD_DIALOG" 5 || fail "$name: Quit did not close the dialog"
     # Saving says why it cannot be done.
     xdotool key F2
@@ -62,10 +62,7 @@ run_case() {
       fail "$name: the failed save is not told truly"
   else
     wait_for 3 load_dialog_shows_a_name || fail "$name: Next showed no name"
-    click_control 4200 720 1815 495  # Load
-    wait_gone "$LOAD_DIALOG" 5 || fail "$name: Load did not close the dialog"
-    wait_active "$main" || fail "$name: the focus did not come back after loading"
-    park_pointer
+    load_and_return "$LOAD_DIALOG" "$main" || fail "$name: $LOAD_FAILURE"
     wait_for 3 table_differs "$dir/design.ppm" || fail "$name: the chosen layout was not laid out"
     holds_for 0.3 no_box_beside "$main" || fail "$name: a second box about the same file"
   fi

@@ -312,6 +312,27 @@ load_dialog_name_pixels() {
 load_dialog_shows_a_name() { load_dialog_name_pixels; [ "$DARK" -gt 0 ]; }
 load_dialog_name_empty() { load_dialog_name_pixels; [ "$DARK" -eq 0 ]; }
 
+# Presses a button of the load dialog found by window_origin: next, load or quit.
+load_dialog_press() {
+  case $1 in
+    next) click_control 240 720 1815 495 ;;
+    load) click_control 4200 720 1815 495 ;;
+    quit) click_control 4200 1440 1815 495 ;;
+    *) echo "load_dialog_press: no button $1" >&2; return 2 ;;
+  esac
+}
+
+# Presses Load in the dialog titled like $1: it closes, the main window $2
+# has the focus again, and the pointer is parked. On failure, what went
+# wrong is in LOAD_FAILURE.
+load_and_return() {
+  LOAD_FAILURE=
+  load_dialog_press load
+  wait_gone "$1" 5 || { LOAD_FAILURE="Load did not close the dialog"; return 1; }
+  wait_active "$2" || { LOAD_FAILURE="the focus did not come back after loading"; return 1; }
+  park_pointer
+}
+
 # The pointer goes to the screen's corner, off every window, so that no
 # hover effect differs between two screenshots.
 # (Never mousemove --sync: where the pointer already is, it waits 15 s.)

@@ -52,12 +52,9 @@ xdotool key F4
 dialog=$(wait_new_window '^Ravo v2\.0 - Load$' 5) || fail "F4 showed no load dialog"
 wait_active "$dialog" || fail "the load dialog has no focus"
 window_origin "$dialog"
-click_control 240 720 1815 495  # Next
+load_dialog_press next
 wait_for 3 load_dialog_shows_a_name || fail "Next showed no name"
-click_control 4200 720 1815 495  # Load
-wait_gone '^Ravo v2\.0 - Load$' 5 || fail "Load did not close the dialog"
-wait_active "$main" || fail "the focus did not come back after loading"
-park_pointer
+load_and_return '^Ravo v2\.0 - Load$' "$main" || fail "$LOAD_FAILURE"
 wait_for 3 table_differs "$E2E_WORK/design.ppm" || fail "the saved layout was not laid out"
 holds_for 0.3 no_box_beside "$main" || fail "load.txt was named a second time"
 

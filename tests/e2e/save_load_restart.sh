@@ -69,12 +69,9 @@ dialog=$(wait_new_window '^Раво v2\.0 - Загрузить расклад$' 
 wait_active "$dialog" || fail "the load dialog has no focus"
 window_origin "$dialog"
 wait_for 3 load_dialog_name_empty || fail "the name field is not empty when the dialog opens"
-click_control 240 720 1815 495  # Next
+load_dialog_press next
 wait_for 3 load_dialog_shows_a_name || fail "Next showed no name"
-click_control 4200 720 1815 495  # Load
-wait_gone '^Раво v2\.0 - Загрузить расклад$' 5 || fail "Load did not close the dialog"
-wait_active "$main" || fail "the focus did not come back after loading"
-park_pointer
+load_and_return '^Раво v2\.0 - Загрузить расклад$' "$main" || fail "$LOAD_FAILURE"
 # The table is drawn the same way in both runs: not one pixel may differ.
 wait_for 3 table_matches "$W/dealt.ppm" || fail "the loaded table differs from the dealt one"
 

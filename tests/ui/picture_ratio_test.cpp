@@ -132,7 +132,7 @@ private slots:
         QVERIFY(!copy.isNull());
         QVERIFY(prerenderedImage(QStringLiteral(":/prerendered/splash@2x.runs"), QSize(400, 300)).isNull());
         QCOMPARE(differingPixels(painted(picture, 2, Qt::black), copy), 0);
-        // Hidden, the picture lets its pixels go and takes them again.
+        // Hidden (when it lets its pixels go) and drawn again, it still shows the copy.
         picture.show();
         picture.hide();
         QCOMPARE(differingPixels(painted(picture, 2, Qt::black), copy), 0);
