@@ -50,6 +50,8 @@ Form1::Form1(Dialogs& dialogs, std::function<void()> openMainWindow, std::functi
     // Drawn at build time: the first frame needs neither the vector renderer nor a font.
     for (qreal ratio : {1.0, 2.0}) Image1->addPrerendered(ratio, prerenderedResource(splash, ratio));
     connect(Image1, &SvgPicture::clicked, this, &Form1::screenTest);
+    // Shown once the window is on its way to the screen, see setVisible.
+    Image1->hide();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -59,6 +61,17 @@ Form1::Form1(Dialogs& dialogs, std::function<void()> openMainWindow, std::functi
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+// A child shown with its window is the program's first accessibility event, and
+// the toolkit sets up its screen-reader bridge at that event, before the window
+// is even asked for: the picture is shown after the window, within the same
+// frame, so the window reaches the screen as early as one without children.
+void Form1::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (visible)
+        Image1->show();
 }
 
 void Form1::screenTest()

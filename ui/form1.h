@@ -30,6 +30,8 @@ public:
 
     Language language() const { return language_; }
 
+    void setVisible(bool visible) override;
+
 public slots:
     // Runs once; later calls do nothing.
     void screenTest();

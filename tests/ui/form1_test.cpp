@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <functional>
 
 #include "fake_dialogs.h"
 #include "storage/line_file.h"
@@ -75,6 +77,20 @@ public:
     bool timerRunningWhileOpen = false;
 };
 
+// Calls back at each show of the widget it watches.
+class ShowWatcher : public QObject {
+public:
+    explicit ShowWatcher(std::function<void()> onShow) : onShow_(std::move(onShow)) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) onShow_();
+        return false;
+    }
+
+private:
+    std::function<void()> onShow_;
+};
+
 }  // namespace
 
 class Form1Test : public QObject {
@@ -132,9 +148,32 @@ private slots:
         QVERIFY(splash.picture());
         QCOMPARE(splash.picture()->geometry(), QRect(0, 0, 400, 300));
         QVERIFY2(splash.picture()->isLoaded(), "the splash picture is missing from the program");
+        QVERIFY(splash.picture()->isVisible());
         QVERIFY(splash.timer());
         QCOMPARE(splash.timer()->interval(), 10000);
         QVERIFY(splash.timer()->isActive());
+    }
+
+    // Its first show sets up the toolkit's screen-reader bridge, which must not
+    // hold up the window's own showing.
+    void pictureShownOnlyOnceTheWindowIsShown()
+    {
+        testing::FakeDialogs dialogs;
+        Form1 form(dialogs, [] {}, [] { return QSize(1024, 768); });
+        auto* picture = form.findChild<SvgPicture*>(QStringLiteral("Image1"));
+        QVERIFY(picture);
+        int shows = 0;
+        bool windowShownFirst = false;
+        ShowWatcher watcher([&] {
+            ++shows;
+            windowShownFirst = form.windowHandle() && form.windowHandle()->isVisible();
+        });
+        picture->installEventFilter(&watcher);
+        form.show();
+        QCOMPARE(shows, 1);
+        QVERIFY(windowShownFirst);
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(picture->isVisible());
     }
 
     void screenTestOnEachTrigger_data()
