@@ -42,6 +42,15 @@ inline std::vector<int> otherSlots()
     return order;
 }
 
+// Card k of the deal order on slot k + 1, the last on slot 1: a deal unlike
+// the suit-by-suit one, for a new table laid over it.
+inline std::vector<int> rotatedSlots()
+{
+    std::vector<int> order;
+    for (int k = 1; k <= 48; ++k) order.push_back(k % 48 + 1);
+    return order;
+}
+
 inline void press(QDialog& dialog, const char* button)
 {
     auto* b = dialog.findChild<QPushButton*>(button);

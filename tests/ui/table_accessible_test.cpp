@@ -192,9 +192,7 @@ private slots:
         h->deal();
         QTest::mouseClick(view(), Qt::LeftButton, {}, pointOf(h->window->model(), card(1, 2)));
         h->window->action("ig8")->trigger();
-        std::vector<int> rotated;
-        for (int k = 1; k <= 48; ++k) rotated.push_back(k % 48 + 1);
-        h->deal(rotated);
+        h->deal(rotatedSlots());
         QVERIFY(!h->window->model().framed[(CardId{1, 2})]);
         QCOMPARE(table()->text(QAccessible::Description), QString("выбрана карта: двойка червей"));
         QCOMPARE(view()->announcement(), QString("выбрана карта: двойка червей"));

@@ -192,9 +192,7 @@ private slots:
         QCOMPARE(f.hit(), card(1, 2));
         // A new deal is a new table: the ring starts at its top left, here
         // the king of clubs on slot 1.
-        std::vector<int> rotated;
-        for (int k = 1; k <= 48; ++k) rotated.push_back(k % 48 + 1);
-        h->deal(rotated);
+        h->deal(rotatedSlots());
         QCOMPARE(f.hit(), card(4, 13));
         // Laying the same deal out again is no new table: the ring stays on its card.
         QVERIFY(f.shown());
@@ -224,13 +222,11 @@ private slots:
     void theRingAfterMouseClicksIsWhereEveryClickLeftIt()
     {
         QFETCH(std::vector<Hit>, clicks);
-        std::vector<int> rotated;
-        for (int k = 1; k <= 48; ++k) rotated.push_back(k % 48 + 1);
         h->deal();
         TableFocus everyClick(h->window->model());
         for (const Hit& step : clicks) {
             if (step.kind == Hit::Kind::Nothing) {
-                h->deal(rotated);
+                h->deal(rotatedSlots());
                 continue;
             }
             // What the mouse reaches there: on a built-up ace, the card on top.
