@@ -7,11 +7,11 @@
 
 #include "app/data_dir.h"
 #include "app/start_options.h"
-#include "table/clock_random.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/qt_dialogs.h"
-#include "ui/window_icon.h"
+#include "table/deal_random.h"
+#include "ui/toolkit/qt_dialogs.h"
+#include "ui/windows/form1.h"
+#include "ui/windows/form2.h"
+#include "ui/windows/window_icon.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
     app.setWindowIcon(ravo::programIcon());
 
     ravo::QtDialogs dialogs;
-    ravo::ClockRandom random;
+    ravo::DealRandom random = ravo::DealRandom::fromClock();
     std::unique_ptr<ravo::Form2> mainWindow;
 
     ravo::Form1 splash(dialogs, [&] {

@@ -3,7 +3,7 @@
 #include <QCommandLineParser>
 #include <QStandardPaths>
 
-#include "ui/text_catalogue.h"
+#include "texts/text_catalogue.h"
 
 namespace ravo {
 

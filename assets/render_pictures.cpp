@@ -15,7 +15,7 @@
 #include <cstdio>
 
 #include "assets/pixel_runs.h"
-#include "ui/svg_reading.h"
+#include "assets/svg_reading.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "solver/hint.h"
 #include "solver/moves.h"
 #include "solver/play_move.h"
-#include "solver/seeded_deal.h"
+#include "table/deal_random.h"
 
 namespace {
 

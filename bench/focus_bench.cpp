@@ -9,11 +9,11 @@
 
 #include <vector>
 
-#include "solver/focus_order.h"
 #include "solver/play_move.h"
 #include "solver/search.h"
-#include "solver/seeded_deal.h"
 #include "table/deal.h"
+#include "table/deal_random.h"
+#include "targets/focus_order.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ const std::vector<TableModel>& tables()
     static const std::vector<TableModel> all = [] {
         std::vector<TableModel> out;
         for (std::uint64_t seed = 1; out.size() < 2000 && seed < 200; ++seed) {
-            const CardGrid<std::int16_t> deck = solver::seededDeck(seed);
+            const CardGrid<std::int16_t> deck = seededDeck(seed);
             solver::Limits limits;
             limits.maxSeconds = 2;
             const solver::SolveResult result = solver::solve(solver::positionOfDeck(deck), limits);

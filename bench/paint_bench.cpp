@@ -13,8 +13,9 @@
 #include "play/table_click.h"
 #include "table/deal.h"
 #include "table/design_layout.h"
-#include "table/hit_test.h"
-#include "ui/table_view.h"
+#include "targets/hits.h"
+#include "ui/table/table_pixels.h"
+#include "ui/table/table_view.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void BM_ClickInTheWindow(benchmark::State& state)
     };
     t.view.show();
     QCoreApplication::processEvents();
-    const QPointF at = TableView::pixelOf(t.model.left({1, 2}), t.model.top({1, 2}));
+    const QPointF at = pixelOf(t.model.left({1, 2}), t.model.top({1, 2}));
     int selected = 0;
     for (auto _ : state) {
         QMouseEvent press(QEvent::MouseButtonPress, at, t.view.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});

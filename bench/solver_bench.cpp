@@ -16,14 +16,15 @@
 #include "bench/hardest_deals.h"
 #include "solver/moves.h"
 #include "solver/search.h"
-#include "solver/seeded_deal.h"
 #include "solver/state_key.h"
+#include "table/deal_random.h"
 #include "table/deal_text.h"
 #include "tools/solve_stats.h"
 
 namespace {
 
 using namespace ravo::solver;
+using ravo::seededDeck;
 namespace tools = ravo::tools;
 
 constexpr std::uint64_t kFirstSeed = 1;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "play/outcome.h"
-#include "table/hit_test.h"
 #include "table/table_model.h"
+#include "targets/hits.h"
 
 namespace ravo {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "solver/position.h"
-#include "table/hit_test.h"
+#include "targets/hits.h"
 
 namespace ravo::solver {
 

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "solver/seeded_deal.h"
 #include "storage/deal_lookup.h"
 #include "storage/line_file.h"
 #include "storage/save_line.h"
 #include "storage/text_encoding.h"
+#include "table/deal_random.h"
 #include "table/deal_text.h"
+#include "texts/text_catalogue.h"
 #include "tools/solve_report.h"
 #include "tools/solve_stats.h"
-#include "ui/text_catalogue.h"
 
 namespace {
 
@@ -169,7 +169,7 @@ std::string whyUnreadable(FileFault fault, Language language)
 
 DealSource findDeal(const Options& o)
 {
-    if (o.seed && !o.source && !o.name) return {formatDealText(solver::seededDeck(*o.seed)), std::nullopt};
+    if (o.seed && !o.source && !o.name) return {formatDealText(seededDeck(*o.seed)), std::nullopt};
     if (o.seed)
         return {std::nullopt, bad(TextId::SolveSeedAndDeal)};
     const bool fromStdin = (!o.source && !o.name) || (o.source && *o.source == "-");

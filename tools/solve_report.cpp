@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "table/geometry.h"
-#include "ui/text_catalogue.h"
+#include "texts/text_catalogue.h"
 
 namespace ravo::tools {
 
@@ -19,7 +19,7 @@ std::string limitWords(const solver::Limits& limits, Language language)
     return filled(TextId::ReportLimitOr, language, {nodes, time});
 }
 
-void printPoint(std::ostream& out, const solver::ClickPoint& at)
+void printPoint(std::ostream& out, const ClickPoint& at)
 {
     out << "\"twips\": {\"x\": " << at.x << ", \"y\": " << at.y
         << "}, \"pixels\": {\"x\": " << at.x / geo::kTwipsPerPixel << ", \"y\": " << at.y / geo::kTwipsPerPixel << "}";

@@ -3,8 +3,8 @@
 #include <ostream>
 #include <string>
 
-#include "solver/replay.h"
 #include "solver/search.h"
+#include "tools/replay.h"
 
 namespace ravo::tools {
 

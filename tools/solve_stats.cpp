@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <thread>
 
-#include "solver/seeded_deal.h"
+#include "table/deal_random.h"
 #include "table/deal_text.h"
+#include "texts/text_catalogue.h"
 #include "tools/solve_report.h"
-#include "ui/text_catalogue.h"
 
 namespace ravo::tools {
 
@@ -80,7 +80,7 @@ StatsSummary runStats(const StatsRun& run)
             for (std::size_t k = from; k < std::min(count, from + kChunk); ++k) {
                 const std::uint64_t seed = run.firstSeed + k;
                 const solver::SolveResult r =
-                    solver::solve(solver::positionOfDeck(solver::seededDeck(seed)), run.limits);
+                    solver::solve(solver::positionOfDeck(seededDeck(seed)), run.limits);
                 ++(r.verdict == solver::Verdict::Won    ? tally.won
                    : r.verdict == solver::Verdict::Lost ? tally.lost
                                                         : tally.undecided);
@@ -108,7 +108,7 @@ StatsSummary runStats(const StatsRun& run)
     }
     std::sort(s.hardest.begin(), s.hardest.end(), harder);
     if (s.hardest.size() > kHardestKept) s.hardest.resize(kHardestKept);
-    for (HardDeal& deal : s.hardest) deal.dealText = formatDealText(solver::seededDeck(deal.seed));
+    for (HardDeal& deal : s.hardest) deal.dealText = formatDealText(seededDeck(deal.seed));
 
     const int decided = s.won + s.lost;
     s.winnable = decided == 0 ? 0 : static_cast<double>(s.won) / decided;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "solver/move_text.h"
 #include "solver/search.h"
+#include "texts/move_text.h"
 
 namespace ravo::tools {
 

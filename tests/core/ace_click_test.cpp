@@ -11,7 +11,7 @@
 #include "rule_table.h"
 #include "selected_table.h"
 #include "table/deal.h"
-#include "table/hit_test.h"
+#include "targets/hits.h"
 
 namespace ravo {
 namespace {

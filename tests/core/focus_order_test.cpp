@@ -6,10 +6,10 @@
 #include "case_name.h"
 #include "layout_fixture.h"
 #include "play/table_click.h"
-#include "solver/focus_order.h"
 #include "table/deal.h"
 #include "table/design_layout.h"
 #include "table_fixture.h"
+#include "targets/focus_order.h"
 
 namespace ravo {
 namespace {

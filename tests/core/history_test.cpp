@@ -15,7 +15,6 @@ namespace {
 using solver::generateMoves;
 using solver::playMove;
 using solver::positionOf;
-using solver::seededDeck;
 using solver::Successor;
 
 // A game of random legal moves from a seeded deal, every table kept.

@@ -8,10 +8,10 @@
 #include "scratch_dir.h"
 #include "storage/data_files.h"
 #include "storage/load_browser.h"
-#include "storage/loaded_deal.h"
 #include "storage/save_store.h"
 #include "table/deal.h"
 #include "table/design_layout.h"
+#include "table/loaded_deal.h"
 #include "table/slots.h"
 #include "table_fixture.h"
 

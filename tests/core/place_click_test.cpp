@@ -12,8 +12,8 @@
 #include "rule_table.h"
 #include "selected_table.h"
 #include "table/deal.h"
-#include "table/hit_test.h"
 #include "table/places.h"
+#include "targets/hits.h"
 
 namespace ravo {
 namespace {

@@ -12,19 +12,19 @@
 #include <vector>
 
 #include "play/table_click.h"
-#include "solver/click_points.h"
 #include "solver/moves.h"
 #include "solver/play_move.h"
 #include "solver/position.h"
 #include "solver/search.h"
-#include "solver/seeded_deal.h"
-#include "storage/loaded_deal.h"
 #include "table/deal.h"
+#include "table/deal_random.h"
 #include "table/deal_text.h"
 #include "table/design_layout.h"
-#include "table/hit_test.h"
+#include "table/loaded_deal.h"
 #include "table/places.h"
 #include "table/slots.h"
+#include "targets/click_points.h"
+#include "targets/hits.h"
 
 // A player who clicks anywhere, deals, deals anew and loads at any moment,
 // and now and then plays the solver's moves so that games go deep. After
@@ -307,7 +307,7 @@ private:
 
     bool clickOn(const Hit& wanted, Outcome* result = nullptr)
     {
-        const std::optional<solver::ClickPoint> p = solver::pointReaching(m_, wanted);
+        const std::optional<ClickPoint> p = pointReaching(m_, wanted);
         if (!p) return failed(describe(wanted) + " cannot be reached by any click");
         return clickAt(p->x, p->y, result);
     }
@@ -333,7 +333,7 @@ private:
             // its frame to a new deal may lie covered now: a click on another
             // card drops it.
             const Hit selected = Hit::onCard(m_.selected());
-            if (!clickOn(solver::pointReaching(m_, selected) ? selected : Hit::onCard(next.move.first))) return false;
+            if (!clickOn(pointReaching(m_, selected) ? selected : Hit::onCard(next.move.first))) return false;
             if (m_.selState != kNothingSelected) return failed("the selection was not let go");
         }
         const std::string event = "solver move " + nameOf(next.move.first) + " to " + describe(next.move.second);
@@ -399,7 +399,7 @@ private:
     bool newDeal()
     {
         ++tally_.deals;
-        solver::SeededRandom random(chance_());
+        DealRandom random(chance_());
         rasklad(m_, random);
         if (m_.gameState != kDealMade) return failed("new deal: the deal is not in play");
         if (!laidOutAsDealt(m_)) return failed("new deal: a card is not on its slot");

@@ -3,10 +3,10 @@
 #include <set>
 
 #include "table/design_layout.h"
-#include "table/hit_test.h"
 #include "table/places.h"
 #include "table/slots.h"
 #include "table_fixture.h"
+#include "targets/hits.h"
 
 namespace ravo {
 namespace {

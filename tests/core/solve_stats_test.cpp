@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "solver/seeded_deal.h"
-#include "table/deal_text.h"
 #include "case_name.h"
+#include "table/deal_random.h"
+#include "table/deal_text.h"
 #include "tools/solve_stats.h"
 
 namespace {

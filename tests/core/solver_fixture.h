@@ -9,8 +9,8 @@
 #include "solver/moves.h"
 #include "solver/play_move.h"
 #include "solver/search.h"
-#include "solver/seeded_deal.h"
 #include "table/deal.h"
+#include "table/deal_random.h"
 
 namespace ravo::solver::testing {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "solver/reference_moves.h"
+#include "reference_moves.h"
 #include "solver/state_key.h"
 #include "solver_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <tuple>
 
-#include "solver/reference_moves.h"
+#include "reference_moves.h"
 #include "solver_fixture.h"
 #include "table/places.h"
 

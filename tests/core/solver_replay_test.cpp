@@ -3,10 +3,10 @@
 #include "play/card_click.h"
 #include "play/place_click.h"
 #include "selected_table.h"
-#include "solver/click_points.h"
 #include "solver/search.h"
-#include "solver/seeded_deal.h"
 #include "solver_fixture.h"
+#include "table/deal_random.h"
+#include "targets/click_points.h"
 
 namespace ravo::solver {
 namespace {

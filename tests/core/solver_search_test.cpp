@@ -5,8 +5,8 @@
 
 #include "solver_fixture.h"
 
-#include "solver/seeded_deal.h"
 #include "solver/search.h"
+#include "table/deal_random.h"
 
 namespace ravo::solver {
 namespace {

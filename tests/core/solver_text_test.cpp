@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "case_name.h"
-#include "solver/move_text.h"
 #include "table_fixture.h"
+#include "texts/move_text.h"
 
 namespace ravo::solver {
 namespace {

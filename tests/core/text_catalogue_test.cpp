@@ -1,4 +1,4 @@
-#include "ui/text_catalogue.h"
+#include "texts/text_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "play/history.h"
-#include "solver/click_points.h"
 #include "solver/hint.h"
 #include "solver/play_move.h"
 #include "table/deal.h"
 #include "table/deal_text.h"
+#include "targets/click_points.h"
 
 using namespace ravo;
 using namespace ravo::solver;

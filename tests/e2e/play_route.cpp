@@ -15,11 +15,11 @@
 #include <string>
 
 #include "play/table_click.h"
-#include "solver/focus_order.h"
 #include "solver/search.h"
 #include "table/deal.h"
 #include "table/deal_text.h"
-#include "ui/access_words.h"
+#include "targets/focus_order.h"
+#include "texts/access_words.h"
 
 using namespace ravo;
 

@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "fake_dialogs.h"
-#include "ui/form3.h"
-#include "ui/form4.h"
-#include "ui/svg_picture.h"
+#include "ui/toolkit/svg_picture.h"
+#include "ui/windows/form3.h"
+#include "ui/windows/form4.h"
 
 namespace ravo {
 

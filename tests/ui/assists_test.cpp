@@ -17,10 +17,10 @@
 #include "solver/hint.h"
 #include "solver/position.h"
 #include "solver/search.h"
-#include "solver/seeded_deal.h"
-#include "ui/assists_controller.h"
-#include "ui/hint_marks.h"
-#include "ui/texts.h"
+#include "table/deal_random.h"
+#include "ui/assists/assists_controller.h"
+#include "ui/table/hint_marks.h"
+#include "ui/toolkit/texts.h"
 
 using namespace ravo;
 using namespace ravo::testing;
@@ -113,7 +113,7 @@ class AssistsTest : public QObject {
     {
         for (std::uint64_t seed = 1; seed <= 40; ++seed) {
             std::vector<int> order;
-            const CardGrid<std::int16_t> deck = solver::seededDeck(seed);
+            const CardGrid<std::int16_t> deck = seededDeck(seed);
             forEachDealtCard([&](CardId c) { order.push_back(deck[c]); });
             h->deal(order);
             if (solveNow().verdict == solver::Verdict::Won && playIntoALostTable(beforeTheLosingMove)) return true;
@@ -424,12 +424,12 @@ private slots:
         h->window->action("ig8")->trigger();
         std::uint64_t seed = 1;
         for (; seed <= 200; ++seed)
-            if (solver::solve(solver::positionOfDeck(solver::seededDeck(seed)), solver::kHintLimits).verdict ==
+            if (solver::solve(solver::positionOfDeck(seededDeck(seed)), solver::kHintLimits).verdict ==
                 solver::Verdict::Lost)
                 break;
         QVERIFY(seed <= 200);
         std::vector<int> order;
-        const CardGrid<std::int16_t> deck = solver::seededDeck(seed);
+        const CardGrid<std::int16_t> deck = seededDeck(seed);
         forEachDealtCard([&](CardId c) { order.push_back(deck[c]); });
         h->deal(order);
         const TableModel dealt = model();

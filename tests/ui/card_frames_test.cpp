@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QTest>
 
-#include "ui/card_frames.h"
+#include "ui/table/card_frames.h"
 
 using namespace ravo;
 

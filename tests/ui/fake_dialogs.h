@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/dialogs.h"
+#include "ui/toolkit/dialogs.h"
 
 namespace ravo::testing {
 

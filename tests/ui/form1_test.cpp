@@ -8,10 +8,10 @@
 
 #include "fake_dialogs.h"
 #include "storage/line_file.h"
-#include "ui/form1.h"
-#include "ui/screen_check.h"
-#include "ui/texts.h"
-#include "ui/svg_picture.h"
+#include "ui/toolkit/svg_picture.h"
+#include "ui/toolkit/texts.h"
+#include "ui/windows/form1.h"
+#include "ui/windows/screen_check.h"
 
 namespace ravo {
 

@@ -14,8 +14,9 @@
 #include "table/deal.h"
 #include "table/places.h"
 #include "table/slots.h"
-#include "ui/form2.h"
-#include "ui/table_view.h"
+#include "ui/table/table_pixels.h"
+#include "ui/table/table_view.h"
+#include "ui/windows/form2.h"
 
 namespace ravo::testing {
 
@@ -103,7 +104,7 @@ struct Form2Harness {
 
     void click(int leftTwips, int topTwips)
     {
-        QTest::mouseClick(window->table(), Qt::LeftButton, {}, TableView::pixelOf(leftTwips, topTwips));
+        QTest::mouseClick(window->table(), Qt::LeftButton, {}, pixelOf(leftTwips, topTwips));
     }
     void clickCard(CardId card) { click(window->model().left(card), window->model().top(card)); }
     void clickPlace(int number) { click(placeNumber(number).left, placeNumber(number).top); }

@@ -9,7 +9,7 @@
 
 #include "form2_fixture.h"
 #include "table/slots.h"
-#include "ui/form5.h"
+#include "ui/windows/form5.h"
 
 using namespace ravo;
 using namespace ravo::testing;

@@ -10,8 +10,8 @@
 #include "form2_fixture.h"
 #include "table/places.h"
 #include "table/slots.h"
-#include "ui/form2.h"
-#include "ui/table_view.h"
+#include "ui/table/table_view.h"
+#include "ui/windows/form2.h"
 
 using namespace ravo;
 

@@ -11,7 +11,7 @@
 #include "storage/data_files.h"
 #include "storage/save_line.h"
 #include "table/deal_text.h"
-#include "ui/form5.h"
+#include "ui/windows/form5.h"
 
 Q_DECLARE_METATYPE(ravo::Language)
 Q_DECLARE_METATYPE(std::string)

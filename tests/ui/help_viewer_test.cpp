@@ -6,8 +6,8 @@
 #include <QTextBrowser>
 #include <QWindow>
 
-#include "ui/help_files.h"
-#include "ui/help_viewer.h"
+#include "ui/toolkit/help_viewer.h"
+#include "ui/windows/help_files.h"
 
 namespace ravo {
 

@@ -10,14 +10,15 @@
 
 #include "fake_dialogs.h"
 #include "table/table_model.h"
-#include "ui/card_pictures.h"
-#include "ui/form1.h"
-#include "ui/form3.h"
-#include "ui/form4.h"
-#include "ui/prerendered_image.h"
-#include "ui/svg_picture.h"
-#include "ui/table_view.h"
-#include "ui/window_icon.h"
+#include "ui/table/card_pictures.h"
+#include "ui/table/table_pixels.h"
+#include "ui/table/table_view.h"
+#include "ui/toolkit/prerendered_image.h"
+#include "ui/toolkit/svg_picture.h"
+#include "ui/windows/form1.h"
+#include "ui/windows/form3.h"
+#include "ui/windows/form4.h"
+#include "ui/windows/window_icon.h"
 
 using namespace ravo;
 
@@ -222,7 +223,7 @@ private slots:
         });
         TableView table(model);
         const CardId queen{2, 12};
-        const QRect at = TableView::cardRect(model.left(queen), model.top(queen));
+        const QRect at = cardRect(model.left(queen), model.top(queen));
         for (qreal ratio : {1.0, 2.0, 1.0, 3.0}) {
             const QImage image = painted(table, ratio, Qt::black);
             const QRect device(at.topLeft() * ratio, at.size() * ratio);

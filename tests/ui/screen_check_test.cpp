@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "ui/screen_check.h"
-#include "ui/texts.h"
+#include "ui/toolkit/texts.h"
+#include "ui/windows/screen_check.h"
 
 namespace ravo {
 

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/standard_buttons.h"
+#include "ui/toolkit/standard_buttons.h"
 
 Q_DECLARE_METATYPE(ravo::Language)
 

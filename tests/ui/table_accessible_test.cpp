@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "solver/hint.h"
-#include "solver/move_text.h"
 #include "solver/position.h"
 #include "table_play_fixture.h"
-#include "ui/access_words.h"
-#include "ui/assists_controller.h"
-#include "ui/table_accessible.h"
+#include "texts/access_words.h"
+#include "texts/move_text.h"
+#include "ui/access/table_accessible.h"
+#include "ui/assists/assists_controller.h"
 
 using namespace ravo;
 using namespace ravo::testing;
@@ -237,7 +237,7 @@ private slots:
         const solver::Hint hint = solver::findHint(h->window->model(), h->window->assists()->history());
         QCOMPARE(hint.kind, solver::HintKind::Move);
         told.last() += QString::fromStdString(
-            solver::moveWords(hint.move, solver::positionOf(h->window->model()), language));
+            moveWords(hint.move, solver::positionOf(h->window->model()), language));
         QTest::keyClick(view(), Qt::Key_H);
         QVERIFY(QTest::qWaitFor([&] { return !h->window->assists()->searching(); }, kSearchWait));
         heard << view()->announcement();

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "table_play_fixture.h"
-#include "ui/card_pictures.h"
+#include "ui/table/card_pictures.h"
 
 using namespace ravo;
 using namespace ravo::testing;
@@ -141,7 +141,7 @@ private slots:
         };
         dealt(*h);
         const CardId two{1, 2};
-        const QRect lying = TableView::cardRect(h->window->model().left(two), h->window->model().top(two));
+        const QRect lying = cardRect(h->window->model().left(two), h->window->model().top(two));
         const QPoint from = lying.center();
         // High enough for the whole card to lie within the table.
         const QPoint over = kBareTable - QPoint(0, 100);

@@ -132,7 +132,7 @@ private slots:
         const CardId two{1, 2};
         auto ringPixel = [&] {
             const QImage shot = table()->grab().toImage();
-            const QPoint at(m.left(two) / 15 - 3, m.top(two) / 15 + 30);
+            const QPoint at(toPixels(m.left(two)) - 3, toPixels(m.top(two)) + 30);
             return shot.pixelColor(at);
         };
         const QColor felt(0, 96, 0);
@@ -142,7 +142,7 @@ private slots:
         const QColor ring = ringPixel();
         QVERIFY2(ring == QColor(Qt::black) || ring == QColor(Qt::white), qPrintable(ring.name()));
         QVERIFY(m.framed[two]);
-        QTest::mouseClick(table(), Qt::LeftButton, {}, TableView::pixelOf(m.left(two), m.top(two)));
+        QTest::mouseClick(table(), Qt::LeftButton, {}, pixelOf(m.left(two), m.top(two)));
         QVERIFY(!table()->focus().shown());
         QCOMPARE(ringPixel(), felt);
         QVERIFY(!m.framed[two]);
@@ -232,7 +232,7 @@ private slots:
             // What the mouse reaches there: on a built-up ace, the card on top.
             const QPoint at = pointOf(h->window->model(), step);
             const Hit reached =
-                hitTest(h->window->model(), at.x() * geo::kTwipsPerPixel, at.y() * geo::kTwipsPerPixel);
+                hitAtPixel(h->window->model(), at);
             everyClick.rows();
             everyClick.moveTo(reached);
             h->clickOn(step);

@@ -14,8 +14,8 @@ inline Hit place(int number) { return Hit::onPlace(number); }
 // The middle of a card or place image, in the table's pixels.
 inline QPoint pointOf(const TableModel& m, const Hit& hit)
 {
-    if (hit.kind == Hit::Kind::Card) return TableView::pixelOf(m.left(hit.card), m.top(hit.card));
-    return TableView::pixelOf(placeNumber(hit.place).left, placeNumber(hit.place).top);
+    if (hit.kind == Hit::Kind::Card) return pixelOf(m.left(hit.card), m.top(hit.card));
+    return pixelOf(placeNumber(hit.place).left, placeNumber(hit.place).top);
 }
 
 // What a player can tell apart after a step: where every card lies, what

@@ -45,7 +45,7 @@ void settle()
     }
 }
 
-QRect drawnAt(const TableModel& model, CardId c) { return TableView::cardRect(model.left(c), model.top(c)); }
+QRect drawnAt(const TableModel& model, CardId c) { return cardRect(model.left(c), model.top(c)); }
 
 }  // namespace
 

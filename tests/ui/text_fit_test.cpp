@@ -12,14 +12,14 @@
 #include <memory>
 
 #include "form2_fixture.h"
-#include "ui/form1.h"
-#include "ui/form3.h"
-#include "ui/form4.h"
-#include "ui/form5.h"
-#include "ui/help_viewer.h"
-#include "ui/qt_dialogs.h"
-#include "ui/standard_buttons.h"
-#include "ui/texts.h"
+#include "ui/toolkit/help_viewer.h"
+#include "ui/toolkit/qt_dialogs.h"
+#include "ui/toolkit/standard_buttons.h"
+#include "ui/toolkit/texts.h"
+#include "ui/windows/form1.h"
+#include "ui/windows/form3.h"
+#include "ui/windows/form4.h"
+#include "ui/windows/form5.h"
 
 Q_DECLARE_METATYPE(ravo::Language)
 

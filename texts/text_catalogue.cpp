@@ -1,0 +1,472 @@
+#include "texts/text_catalogue.h"
+
+#include <array>
+#include <cstddef>
+
+namespace ravo {
+
+namespace {
+
+using enum TextId;
+using enum Shown;
+
+constexpr std::size_t kCount = static_cast<std::size_t>(TextId::Count);
+
+// The screen warning keeps its old wording, title and version number on
+// purpose: four lines joined by a bare CR, the "х" of 800х600 Cyrillic in
+// both languages.
+constexpr std::string_view kScreenWarning =
+    "Внимание!!! Для работы данной программы необходимо установить \r"
+    "разрешение на вашем мониторе не менее 800\u0445"
+    "600 пикселов\r"
+    "Attention!!! For the given program activity it is necessary\r"
+    "to install permition on our screen not less 800\u0445"
+    "600 pixels";
+
+constexpr std::array<TextEntry, kCount> kTexts{{
+    // main window: menus
+    {MenuGame, MenuBar, "Игра", "Game"},
+    {MenuNewGame, MenuItem, "Новая игра", "New game"},
+    {MenuDealAnew, MenuItem, "Расклад заново", "Discard anew"},
+    {MenuSaveBuilt, MenuItem, "Запомнить расклад", "Save discard"},
+    {MenuSave, MenuItem, "Сохранить расклад", "Save discard"},
+    {MenuLoad, MenuItem, "Загрузить расклад", "Load discard"},
+    {MenuRussian, MenuItem, "Русский", "Russian"},
+    // The English item keeps its own name in both languages.
+    {MenuEnglish, MenuItem, "English", "English", true},
+    {MenuMessages, MenuItem, "Сообщения", "Messages"},
+    {MenuService, MenuBar, "Сервис", "Servis"},
+    {MenuHowToPlayBuilt, MenuItem, "Как играть?     F1", "How to play?"},
+    {MenuHowToPlay, MenuItem, "Как играть?", "How to play?"},
+    {MenuAbout, MenuItem, "О программе", "About..."},
+    {MenuQuit, MenuBar, "Выход", "Quit"},
+
+    // main window: titles and messages
+    {ProgramTitle, WindowTitle, "Раво v2.0", "Ravo v2.0"},
+    {QuitQuestion, BoxText, "Выйти из программы ?", "Quit ?"},
+    {WrongStep, BoxText, "Неправильний ход.", "Wrong step."},
+    {NewGameFirst, BoxText, "Выберите пункт меню [Новая игра]", "Select the menu item [New game]."},
+    {NoSelect, BoxText, "Эту карту нельзя выбрать.", "This card cannot be selected."},
+
+    // main window: save and load
+    {SavePrompt, BoxText, "Введите название расклада", "Name"},
+    {SaveMissingName, BoxText, "Вы не ввели название расклада", "ERROR: name"},
+    {SaveDone, BoxText, "Расклад сохранен", "Save OK"},
+    {SaveCannotWrite, BoxText, "Расклад не сохранен: в текущей папке нельзя записать файл save.txt.",
+     "The deal could not be saved: save.txt cannot be written in the current folder."},
+    {RefusedDeal, BoxText, "Этот расклад нельзя разложить: %1. Карты остались на месте.",
+     "This layout cannot be laid out: %1. The table stays as it was."},
+    {RefusedWrongCount, Words, "в нём не 48 чисел", "it does not hold 48 numbers"},
+    {RefusedNotANumber, Words, "в нём есть не только числа", "it holds something other than numbers"},
+    {RefusedOutOfRange, Words, "в нём есть число вне пределов от 1 до 48", "a number lies outside 1 to 48"},
+    {RefusedRepeated, Words, "одно место отдано двум картам", "a place is given to two cards"},
+
+    // cards
+    {RankAce, Words, "туз", "ace"},
+    {RankTwo, Words, "двойка", "2"},
+    {RankThree, Words, "тройка", "3"},
+    {RankFour, Words, "четвёрка", "4"},
+    {RankFive, Words, "пятёрка", "5"},
+    {RankSix, Words, "шестёрка", "6"},
+    {RankSeven, Words, "семёрка", "7"},
+    {RankEight, Words, "восьмёрка", "8"},
+    {RankNine, Words, "девятка", "9"},
+    {RankTen, Words, "десятка", "10"},
+    {RankJack, Words, "валет", "jack"},
+    {RankQueen, Words, "дама", "queen"},
+    {RankKing, Words, "король", "king"},
+    {RankAceAccusative, Words, "туза", "ace"},
+    {RankTwoAccusative, Words, "двойку", "2"},
+    {RankThreeAccusative, Words, "тройку", "3"},
+    {RankFourAccusative, Words, "четвёрку", "4"},
+    {RankFiveAccusative, Words, "пятёрку", "5"},
+    {RankSixAccusative, Words, "шестёрку", "6"},
+    {RankSevenAccusative, Words, "семёрку", "7"},
+    {RankEightAccusative, Words, "восьмёрку", "8"},
+    {RankNineAccusative, Words, "девятку", "9"},
+    {RankTenAccusative, Words, "десятку", "10"},
+    {RankJackAccusative, Words, "валета", "jack"},
+    {RankQueenAccusative, Words, "даму", "queen"},
+    {RankKingAccusative, Words, "короля", "king"},
+    {RankAceGenitive, Words, "туза", "ace"},
+    {RankTwoGenitive, Words, "двойки", "2"},
+    {RankThreeGenitive, Words, "тройки", "3"},
+    {RankFourGenitive, Words, "четвёрки", "4"},
+    {RankFiveGenitive, Words, "пятёрки", "5"},
+    {RankSixGenitive, Words, "шестёрки", "6"},
+    {RankSevenGenitive, Words, "семёрки", "7"},
+    {RankEightGenitive, Words, "восьмёрки", "8"},
+    {RankNineGenitive, Words, "девятки", "9"},
+    {RankTenGenitive, Words, "десятки", "10"},
+    {RankJackGenitive, Words, "валета", "jack"},
+    {RankQueenGenitive, Words, "дамы", "queen"},
+    {RankKingGenitive, Words, "короля", "king"},
+    {SuitHearts, Words, "червей", "hearts"},
+    {SuitSpades, Words, "пик", "spades"},
+    {SuitDiamonds, Words, "бубен", "diamonds"},
+    {SuitClubs, Words, "треф", "clubs"},
+    {CardOfSuit, Words, "%1 %2", "%1 of %2"},
+
+    // move words
+    {MoveOnto, Words, "%1 %2", "%1 %2", true},
+    {MoveWithStack, Words, "%1 со своей стопкой", "%1 with its stack"},
+    {MoveWithoutStack, Words, "%1 без своей стопки", "%1 without its stack"},
+    {OntoCard, Words, "на %1", "onto %1"},
+    {OntoItsAce, Words, "на своего туза", "onto its ace"},
+    {ToCentreCell, Words, "в центральную клетку", "to the centre cell"},
+    {ToLeftFreeCell, Words, "в левую свободную клетку ряда %1", "to the free cell left of row %1"},
+    {ToRightFreeCell, Words, "в правую свободную клетку ряда %1", "to the free cell right of row %1"},
+
+    // the other windows
+    {WindowOfProgram, WindowTitle, "%1 - %2", "%1 - %2", true},
+    {ScreenWarning, BoxText, kScreenWarning, kScreenWarning, true},
+    {ScreenWarningTitle, BoxTitle, "Ravo v1.0", "Ravo v1.0", true},
+    {AboutName, WindowTitle, "О программе", "About Ravo"},
+    {AboutKind, Label, "Пасьянс для одного игрока", "A patience for one player"},
+    {AboutVersion, Label, "версия 2.0", "version 2.0"},
+    {AboutLanguages, Label, "на двух языках", "in two languages"},
+    {AboutMadeWith, Label, "Создана на C++ и Qt 6", "Made with C++ and Qt 6"},
+    {AboutRunsOn, Label, "и работает в среде WINDOWS 9X/Me/NT/2000/XP",
+     "and works under the control of 9X/Me/NT/2000/XP"},
+    // Latin letters in both windows, unlike the boxes' Russian "ОК".
+    {AboutOk, Button, "OK", "OK", true},
+    {LoadName, WindowTitle, "Загрузить расклад", "Load"},
+    {LoadNext, Button, "Следующий", "Next"},
+    {LoadPrevious, Button, "Предыдущий", "Previous"},
+    {LoadLoad, Button, "Загрузить", "Load"},
+    {LoadQuit, Button, "Выход", "Quit"},
+    {LoadEndOfList, BoxText, "Достигнут конец файла", "This is top"},
+    {LoadStartOfList, BoxText, "Достигнуто начало файла", "This is bottom"},
+    {LoadNothingOnShow, BoxText, "Нет расклада", "ERROR"},
+    {HelpName, WindowTitle, "Справка", "Help"},
+    {HelpNotFound, Words, "Файл справки «%1» не найден.", "Help file “%1” not found."},
+    // Qt's own captions stay English without its translations; the Russian
+    // "ОК" is written in Cyrillic letters.
+    {ButtonOk, Button, "\u041E\u041A", "OK"},
+    {ButtonCancel, Button, "Отмена", "Cancel"},
+    {ButtonYes, Button, "Да", "Yes"},
+    {ButtonNo, Button, "Нет", "No"},
+
+    // ravo-solve
+    {SolveHelp, Console, R"(Вызов: ravo-solve [КЛЮЧИ] [РАСКЛАД | ФАЙЛ | -]
+Находит ходы, которыми выигрывается расклад игры Раво, или доказывает, что
+выиграть его нельзя.
+
+Откуда берётся расклад:
+  РАСКЛАД        сам текст расклада: 48 номеров мест (1..48, каждый по разу)
+                 карт от двойки червей до короля треф через запятую,
+                 например " 5, 48, 17, ..." (в кавычках). Годится и целая
+                 строка save.txt (расклад, имя, ).
+  ФАЙЛ           первая строка файла, например save1.txt или load.txt
+  -              стандартный ввод (также когда не дан ни РАСКЛАД, ни ФАЙЛ)
+  --name ИМЯ     расклад, сохранённый под именем ИМЯ в ФАЙЛЕ или, если ФАЙЛ
+                 не дан, в save.txt текущего каталога
+  --seed S       расклад, который собственная раздача игры даёт из зерна S
+
+Ключи:
+  --lang en|ru   английский (по умолчанию) или русский язык
+  --json         вердикт и ходы в виде JSON для других программ
+  --nodes N      остановиться без решения после N позиций
+                 (по умолчанию 20000000)
+  --seconds T    остановиться без решения через T секунд (по умолчанию 60)
+  --stats N      раздать N случайных раскладов из зёрен S, S+1, ... (S из
+                 --seed, по умолчанию 1) и сообщить, сколько из них
+                 выигрываются, сколько выиграть нельзя и сколько не решены,
+                 с 95-процентным доверительным интервалом, временем решения
+                 и десятью самыми трудными раскладами
+  --jobs J       с --stats: решать расклады в J потоков (по умолчанию по
+                 числу ядер)
+  -h, --help     эта справка
+
+Вердикт честный: «выиграть нельзя» значит, что просмотрены все позиции,
+достижимые из расклада; поиск, остановленный пределом, так и говорит.
+
+Код выхода: 0 выигрывается, 1 выиграть нельзя, 2 неверный ввод, 3 остановлен
+пределом (с --stats: 0 или 3, если какой-то расклад не решён).
+)",
+     R"(Usage: ravo-solve [OPTIONS] [DEAL | FILE | -]
+Finds the moves that win a deal of Ravo, or proves that it cannot be won.
+
+Where the deal comes from:
+  DEAL           the deal text itself: the 48 slot numbers (1..48, each once)
+                 of the cards from the 2 of hearts to the king of clubs,
+                 separated by commas, e.g. " 5, 48, 17, ..." (quote it).
+                 A whole save.txt line (deal, name, ) will do as well.
+  FILE           the first line of a file, such as save1.txt or load.txt
+  -              standard input (also when no DEAL or FILE is given)
+  --name NAME    the layout saved under NAME in FILE, or in save.txt of the
+                 current directory when no FILE is given
+  --seed S       the deal that the game's own draw makes from seed S
+
+Options:
+  --lang en|ru   English (the default) or Russian words
+  --json         the verdict and the moves as JSON, for other programs
+  --nodes N      stop undecided after searching N positions (default 20000000)
+  --seconds T    stop undecided after T seconds (default 60)
+  --stats N      deal N random deals from seeds S, S+1, ... (S from --seed,
+                 1 by default) and tell how many can be won, cannot be won
+                 or were left undecided, with a 95 % confidence interval, the
+                 solve times and the ten hardest deals
+  --jobs J       with --stats: decide the deals on J threads (default: every
+                 core)
+  -h, --help     this help
+
+The verdict is honest: "cannot be won" means that every position reachable
+from the deal was searched; a search stopped by a limit says so.
+
+Moves read like "7 of hearts onto 8 of hearts", "2 of spades onto its ace",
+"king of clubs to the free cell left of row 3", "5 of diamonds with its
+stack onto 4 of diamonds".
+
+JSON: {"deal", "verdict": "won" | "lost" | "undecided", "nodes", "positions",
+"seconds", "limits", "moves": [...]}. Each move gives "first": the card to
+click first {"row", "col"}, and "second": the target, either {"card": {"row",
+"col"}} (an ace has col 1) or {"place": 1..11} for the place image ImageN.
+Both carry a point that reaches them, in "twips" and in "pixels" of the
+table. Rows are suits (1 hearts, 2 spades, 3 diamonds, 4 clubs), cols ranks.
+
+Exit status: 0 won, 1 cannot be won, 2 bad input, 3 stopped by a limit
+(with --stats: 0, or 3 when some deal was left undecided).
+)"},
+    {SolveLangValue, Console, "После --lang нужно en или ru.", "--lang takes en or ru."},
+    {SolveNameValue, Console, "После --name нужно имя.", "--name needs a name."},
+    {SolveWholeNumber, Console, "После %1 нужно целое число.", "%1 takes a whole number."},
+    {SolveNumberAboveZero, Console, "После %1 нужно целое число больше 0.", "%1 takes a whole number above 0."},
+    {SolveJobsAtMost, Console, "После --jobs можно не больше 1024 потоков.", "--jobs takes at most 1024 threads."},
+    {SolveStatsAtMost, Console, "После --stats можно не больше 100000000 раскладов.", "--stats takes at most 100000000 deals."},
+    {SolveSecondsValue, Console, "После --seconds нужно число секунд больше 0.", "--seconds takes a number of seconds above 0."},
+    {SolveUnknownOption, Console, "Неизвестный ключ %1 (см. --help).", "Unknown option %1 (see --help)."},
+    {SolveOneDealOnly, Console, "Дайте только один расклад; текст расклада с пробелами нужно взять в кавычки.", "Give one deal only; a deal text with blanks must be quoted."},
+    {SolveLineTooLong, Console, "Строка %1 в %2 длиннее %3 байт; таких раскладов не бывает.", "Line %1 of %2 is longer than %3 bytes; no deal is that long."},
+    {SolveStdinTooLarge, Console, "В стандартном вводе больше %1 МиБ; расклад и save.txt гораздо меньше.", "Standard input holds more than %1 MiB; a deal or a save.txt is far smaller."},
+    {SolveCannotRead, Console, "Не удаётся прочитать %1.", "Cannot read %1."},
+    {SolveNoSuchName, Console, "В %2 нет расклада под именем «%1».", "No layout is saved under the name \"%1\" in %2."},
+    {SolveNoDeal, Console, "В %1 нет расклада.", "No deal in %1."},
+    {SolveStandardInput, Words, "стандартном вводе", "standard input"},
+    {SolveSeedAndDeal, Console, "--seed сам задаёт расклад; не давайте вместе с ним другого.", "--seed names a deal of its own; give no other deal with it."},
+    {SolveNameNeedsFile, Console, "--name выбирает строку файла; дайте файл, а не расклад.", "--name picks a line of a file; give the file, not a deal."},
+    {SolveCannotReadFile, Console, "Не удаётся прочитать файл %1%2.", "Cannot read the file %1%2."},
+    {SolveNotAFile, Words, ": это не обычный файл", ": it is not a regular file"},
+    {SolveNoAccess, Words, ": нет прав на чтение", ": permission denied"},
+    {SolveDealIntro, Console, "Расклад — это 48 чисел от 1 до 48, каждое по разу, через запятую. ", "A deal is 48 numbers from 1 to 48, each once, separated by commas. "},
+    {SolveDealCount, Console, "%1Здесь их %2.", "%1This one has %2."},
+    {SolveDealSaveLine, Console, " Строка save.txt — это расклад, «, », имя и «, ».", " A save.txt line is the deal, \", \", the name and \", \"."},
+    {SolveDealNotANumber, Console, "%1Число %2 («%3») — не число.", "%1Number %2 (\"%3\") is not a number."},
+    {SolveDealOutOfRange, Console, "%1Число %2 (%3) не лежит между 1 и 48.", "%1Number %2 (%3) is not between 1 and 48."},
+    {SolveDealRepeated, Console, "%1Число %2 (%3) встречается дважды. Число %4 даёт то же место.", "%1Number %2 (%3) comes twice. Number %4 gives the same slot."},
+    {SolveJobsWithoutStats, Console, "--jobs бывает только вместе с --stats.", "--jobs goes with --stats."},
+    {SolveStatsWithDeal, Console, "--stats сам раздаёт расклады; не давайте вместе с ним расклад.", "--stats deals its own deals; give no deal with it."},
+    {StartHelp, Console, R"(Вызов: ravo [--data-dir[=ПАПКА]]
+Раво, пасьянс для одного игрока, на русском и английском языках.
+
+Без ключей игра хранит свои файлы (ini.txt, save.txt, save1.txt,
+load.txt) в текущей папке.
+
+Ключи:
+  --data-dir[=ПАПКА]  хранить файлы в ПАПКЕ, создав её при необходимости;
+                      без ПАПКИ — в %1
+  -h, --help          эта справка
+  -v, --version       версия
+)", R"(Usage: ravo [--data-dir[=DIR]]
+Ravo, a patience for one player, in English and Russian.
+
+Without options the game keeps its files (ini.txt, save.txt, save1.txt,
+load.txt) in the current directory.
+
+Options:
+  --data-dir[=DIR]  keep the files in DIR instead, creating it if needed;
+                    without DIR in %1
+  -h, --help        this help
+  -v, --version     the version
+)"},
+    {StartRefusal, Console, "ravo: %1 (см. ravo --help)\n", "ravo: %1 (see ravo --help)\n"},
+    {StartUnknownOption, Console, "неизвестный ключ '%1'", "unknown option '%1'"},
+    {StartUnexpectedArgument, Console, "лишний аргумент '%1'", "unexpected argument '%1'"},
+    {StartDataDirTwice, Console, "ключ --data-dir указан больше одного раза", "--data-dir given more than once"},
+    {StartDataDirEmpty, Console, "после --data-dir= нужна папка", "--data-dir= needs a directory"},
+    {StartNoHome, Console, "нет папки для данных: не заданы ни HOME, ни XDG_DATA_HOME", "no data directory: neither HOME nor XDG_DATA_HOME is set"},
+    {StartOtherError, Console, "ключи не разобраны: %1", "%1"},
+    {ReportDeal, Console, "Расклад:%1", "Deal:%1"},
+    {ReportWonIn, Console, "Выигрывается за %1:", "Won in %1:"},
+    {ReportSearched, Console, "Просмотрено %1 за %2.", "Searched %1 in %2."},
+    {ReportLost, Console, "Выиграть нельзя: просмотрены все позиции, достижимые из расклада (%1 за %2).", "Cannot be won: every position reachable from the deal was searched (%1 in %2)."},
+    {ReportUndecided, Console, "Не решено в пределах %1: просмотрено %2 за %3.", "Not decided within the limit of %1: searched %2 in %3."},
+    {ReportLimitOr, Words, "%1 или %2", "%1 or %2"},
+    {PositionsOne, Words, "%1 позиция", "%1 position"},
+    {PositionsFew, Words, "%1 позиции", "%1 positions"},
+    {PositionsMany, Words, "%1 позиций", "%1 positions"},
+    {LimitPositionsOne, Words, "%1 позиции", "%1 positions"},
+    {LimitPositionsFew, Words, "%1 позиций", "%1 positions"},
+    {LimitPositionsMany, Words, "%1 позиций", "%1 positions"},
+    {Milliseconds, Words, "%1 мс", "%1 ms"},
+    {Seconds, Words, "%1 с", "%1 s"},
+    {StatsDeals, Console, "Расклады: %1, зёрна %2..%3, потоков %4", "Deals: %1, seeds %2..%3, threads %4"},
+    {StatsWon, Console, "  выигрываются:     %1", "  can be won:     %1"},
+    {StatsLost, Console, "  выиграть нельзя:  %1", "  cannot be won:  %1"},
+    {StatsUndecided, Console, "  не решены:        %1", "  undecided:      %1"},
+    {StatsWinnable, Console, "Выигрывается %1 % решённых раскладов, 95-процентный доверительный интервал (Уилсона) %2 – %3 %", "Winnable: %1 % of the decided deals, 95 % confidence interval (Wilson) %2 – %3 %"},
+    {StatsTime, Console, "Время решения: медиана %1, среднее %2, 99-й процентиль %3, наибольшее %4 (зерно %5), всего %6, по часам %7", "Solve time: median %1, mean %2, 99th percentile %3, worst %4 (seed %5), total %6, wall clock %7"},
+    {StatsPositions, Console, "Просмотрено позиций: медиана %1, наибольшее %2, всего %3", "Positions searched: median %1, worst %2, total %3"},
+    {StatsHardest, Console, "Самые трудные расклады (больше всего позиций):", "Hardest deals (most positions searched):"},
+    {StatsHardDeal, Console, "  зерно %1: %2 позиций, %3, %4", "  seed %1: %2 positions, %3, %4"},
+    {VerdictWon, Words, "выигрывается", "won"},
+    {VerdictLost, Words, "выиграть нельзя", "cannot be won"},
+    {VerdictUndecided, Words, "не решён", "undecided"},
+
+    // storage
+    {StorageFileProblem, BoxText, "%1: %2; %3.", "%1: %2; %3.", true},
+    {StorageStillPlayable, BoxText, "Играть можно как обычно.", "The game can still be played."},
+    {StorageCannotOpen, Words, "его нельзя записать в текущей папке", "it cannot be written in the current folder"},
+    {StorageNoAccess, Words, "нет прав на его запись", "there is no permission to write it"},
+    {StorageNotAFile, Words, "это не обычный файл, и игра его не трогает",
+     "it is not a regular file, so the game leaves it alone"},
+    {StorageDiskFull, Words, "диск заполнен", "the disk is full"},
+    {StorageWriteFailed, Words, "запись не удалась", "writing it failed"},
+    {StorageLanguageForgotten, Words, "выбор языка не запомнится", "the language chosen will not be remembered"},
+    {StorageLastDealNotKept, Words, "последний новый расклад в нём не сохранится",
+     "the last new deal is not kept in it"},
+    {StorageLoadStillLaysOut, Words, "выбранный для загрузки расклад всё равно раскладывается",
+     "a layout chosen in the load dialog is laid out all the same"},
+    {StorageSavesLost, Words, "расклады не будут сохраняться", "layouts will not be saved"},
+    {StorageSavesAndLoadsLost, Words, "расклады нельзя ни сохранить, ни загрузить",
+     "layouts can be neither saved nor loaded"},
+    {SaveFailedDiskFull, BoxText, "Расклад не сохранен: диск заполнен. В save.txt осталось то, что было.",
+     "The deal could not be saved: the disk is full. save.txt holds what it held before."},
+    {SaveFailedNoAccess, BoxText, "Расклад не сохранен: нет прав на запись файла save.txt в текущей папке.",
+     "The deal could not be saved: there is no permission to write save.txt in the current folder."},
+    {SaveFailedNotAFile, BoxText, "Расклад не сохранен: save.txt в текущей папке — не обычный файл.",
+     "The deal could not be saved: save.txt in the current folder is not a regular file."},
+    {SaveFailedWrite, BoxText, "Расклад не сохранен: запись в save.txt не удалась. В save.txt осталось то, что было.",
+     "The deal could not be saved: writing save.txt failed. save.txt holds what it held before."},
+
+    // assists
+    {AssistUndo, MenuItem, "Отменить ход", "Undo move"},
+    {AssistRedo, MenuItem, "Вернуть ход", "Redo move"},
+    {AssistHint, MenuItem, "Подсказка", "Hint"},
+    {AssistBackToWinnable, MenuItem, "Назад, где ещё можно выиграть", "Back to where it can be won"},
+    {AssistIndicatorSwitch, MenuItem, "Показывать, можно ли выиграть", "Show whether it can be won"},
+    {IndicatorCanBeWon, Label, "можно выиграть", "can be won"},
+    {IndicatorCannotBeWon, Label, "выиграть уже нельзя", "cannot be won any more"},
+    {IndicatorDeciding, Label, "решаю…", "deciding…"},
+    {IndicatorNotDecided, Label, "не решено", "not decided"},
+    {IndicatorTip, Words,
+     "Можно ли ещё выиграть этот расклад. Решатель перебирает все ходы, которые принимает игра, и "
+     "говорит «нельзя», только проверив их все.",
+     "Whether this deal can still be won. The solver tries every move the game accepts and says "
+     "\"cannot\" only after trying them all."},
+    {IndicatorName, Words, "Можно ли выиграть: %1", "Can I still win: %1"},
+    {HintSearchStopped, BoxText,
+     "Поиск остановился на своём пределе: неизвестно, можно ли ещё выиграть этот расклад.",
+     "The search stopped at its limit: it is not known whether this deal can still be won."},
+    {HintLostFromDeal, BoxText, "Этот расклад нельзя выиграть даже с самого начала.",
+     "This deal cannot be won, not even from its start."},
+    {HintStillWinnable, BoxText, "Из этой позиции ещё можно выиграть.", "This position can still be won."},
+    {HintGoBack, BoxText,
+     "Этот расклад уже нельзя выиграть. Последняя позиция, из которой ещё можно выиграть, — %1 "
+     "назад. Вернуться туда?",
+     "This deal cannot be won any more. The last position from which it can still be won lies %1 "
+     "back. Go back there?"},
+    {MovesOne, Words, "%1 ход", "%1 move"},
+    {MovesFew, Words, "%1 хода", "%1 moves"},
+    {MovesMany, Words, "%1 ходов", "%1 moves"},
+
+    // access
+    {AccessTable, Words, "карточный стол", "card table"},
+    {AccessCovered, Words, "%1, под другими картами", "%1, covered"},
+    {AccessBuiltUpTo, Words, "%1, собрано до %2", "%1, built up to %2"},
+    {AccessLeftFreeCell, Words, "пустая свободная клетка слева от ряда %1", "empty free cell left of row %1"},
+    {AccessRightFreeCell, Words, "пустая свободная клетка справа от ряда %1", "empty free cell right of row %1"},
+    {AccessCentreCell, Words, "центральная клетка", "centre cell"},
+    {AccessSelected, Words, "выбрана карта: %1", "%1 selected"},
+    {AccessDropped, Words, "выбор снят: %1", "%1 put back"},
+    {AccessVictory, Words, "Все четыре масти собраны. Победа!", "All four suits are built. You have won!"},
+    {AccessUndone, Words, "Ход отменён: %1", "Undone: %1"},
+    {AccessRedone, Words, "Ход возвращён: %1", "Redone: %1"},
+    {AccessHint, Words, "Подсказка: %1", "Hint: %1"},
+    {AccessNothingToUndo, Words, "Отменять нечего", "Nothing to undo"},
+    {AccessNothingToRedo, Words, "Возвращать нечего", "Nothing to redo"},
+}};
+
+constexpr bool inIdOrder()
+{
+    for (std::size_t k = 0; k < kTexts.size(); ++k)
+        if (static_cast<std::size_t>(kTexts[k].id) != k) return false;
+    return true;
+}
+// A missing or misplaced entry fails the build, not a player's window.
+static_assert(inIdOrder(), "the table must list every TextId once, in enum order");
+
+TextId offset(TextId first, int by) { return static_cast<TextId>(static_cast<int>(first) + by); }
+
+}  // namespace
+
+std::span<const TextEntry> allTexts() { return kTexts; }
+
+const TextEntry& entryOf(TextId id) { return kTexts[static_cast<std::size_t>(id)]; }
+
+std::string_view textOf(TextId id, Language language)
+{
+    const TextEntry& e = entryOf(id);
+    return language == Language::English ? e.english : e.russian;
+}
+
+std::string filled(TextId id, Language language, std::initializer_list<std::string_view> args)
+{
+    const std::string_view pattern = textOf(id, language);
+    std::string out;
+    out.reserve(pattern.size() + 32);
+    for (std::size_t k = 0; k < pattern.size(); ++k) {
+        const char next = k + 1 < pattern.size() ? pattern[k + 1] : '\0';
+        const std::size_t n = static_cast<std::size_t>(next - '1');
+        if (pattern[k] == '%' && next >= '1' && next <= '9' && n < args.size()) {
+            out += *(args.begin() + n);
+            ++k;
+        } else {
+            out += pattern[k];
+        }
+    }
+    return out;
+}
+
+std::string counted(long long n, TextId one, Language language)
+{
+    int form = 2;
+    if (language == Language::English) {
+        form = n == 1 ? 0 : 2;
+    } else {
+        const long long tens = n % 100;
+        const long long units = n % 10;
+        if (tens < 11 || tens > 14) {
+            if (units == 1)
+                form = 0;
+            else if (units >= 2 && units <= 4)
+                form = 1;
+        }
+    }
+    return filled(offset(one, form), language, {std::to_string(n)});
+}
+
+std::string_view rankName(Rank rank, GrammarCase grammarCase, Language language)
+{
+    const TextId first = grammarCase == GrammarCase::Accusative ? RankAceAccusative
+                         : grammarCase == GrammarCase::Genitive ? RankAceGenitive
+                                                                 : RankAce;
+    return textOf(offset(first, number(rank) - 1), language);
+}
+
+std::string_view suitName(Suit suit, Language language)
+{
+    return textOf(offset(SuitHearts, number(suit) - 1), language);
+}
+
+std::string cardText(CardId card, GrammarCase grammarCase, Language language, Numerals numerals)
+{
+    const bool numbered = card.rank() > Rank::Ace && card.rank() < Rank::Jack;
+    const std::string digits = std::to_string(card.col);
+    const std::string_view rank = numbered && numerals == Numerals::Digits
+                                      ? std::string_view(digits)
+                                      : rankName(card.rank(), grammarCase, language);
+    return filled(CardOfSuit, language, {rank, suitName(card.suit(), language)});
+}
+
+}  // namespace ravo

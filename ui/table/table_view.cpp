@@ -1,0 +1,278 @@
+#include "ui/table/table_view.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+
+#include "table/places.h"
+#include "ui/table/card_frames.h"
+#include "ui/table/hint_marks.h"
+#include "ui/table/table_pixels.h"
+#include "ui/toolkit/paint_ratio.h"
+
+namespace ravo {
+
+namespace {
+const QColor kTable(0, 96, 0);
+}  // namespace
+
+TableView::TableView(const TableModel& model, QWidget* parent) : QWidget(parent), model_(model), laid_(layOut()), focus_(model), drag_(model)
+{
+    setObjectName("table");
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(tablePixelSize());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+CardGrid<TableView::LaidCard> TableView::layOut() const
+{
+    CardGrid<LaidCard> cards;
+    forEachCard([&](CardId card) {
+        cards[card] = LaidCard{cardRect(model_.left(card), model_.top(card)), model_.stacking[card],
+                               model_.framed[card]};
+    });
+    return cards;
+}
+
+QRegion TableView::tableChanged()
+{
+    const CardGrid<LaidCard> now = layOut();
+    QRegion changed;
+    // A card brought forward without moving still changes what covers what.
+    forEachCard([&](CardId card) {
+        if (now[card] == laid_[card]) return;
+        changed += laid_[card].rect;
+        changed += now[card].rect;
+    });
+    laid_ = now;
+    if (!changed.isEmpty()) update(changed);
+    repaintRing();
+    return changed;
+}
+
+void TableView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRegion& exposed = event->region();
+    paintFelt(painter, exposed);
+    paintCards(painter, exposed);
+    paintOverlays(painter, exposed);
+}
+
+namespace {
+// A click exposes a card or two of the table: most rectangles miss the
+// bounds already, which is far cheaper to ask than the region.
+bool isExposed(const QRegion& exposed, const QRect& bounds, const QRect& r)
+{
+    return bounds.intersects(r) && exposed.intersects(r);
+}
+}  // namespace
+
+void TableView::paintFelt(QPainter& painter, const QRegion& exposed)
+{
+    const qreal dpr = paintRatio(painter, *this);
+    const QRect bounds = exposed.boundingRect();
+    for (const QRect& r : exposed) painter.fillRect(r, kTable);
+
+    for (const SlotFrame& frame : slotFrames()) {
+        const QRect r = cardRect(frame.left, frame.top);
+        if (isExposed(exposed, bounds, r)) drawSlotFrame(painter, r, dpr);
+    }
+    for (const Place& place : places()) {
+        const QRect r = cardRect(place.left, place.top);
+        if (!isExposed(exposed, bounds, r)) continue;
+        painter.drawPixmap(r.topLeft(),
+                           place.kind == PlaceKind::CentreCell ? pictures_.centreCell(dpr) : pictures_.freeCell(dpr));
+    }
+}
+
+void TableView::paintCards(QPainter& painter, const QRegion& exposed)
+{
+    const qreal dpr = paintRatio(painter, *this);
+    std::array<CardId, kSuitCount * kRankCount> cards;
+    std::size_t count = 0;
+    const QRect bounds = exposed.boundingRect();
+    forEachCard([&](CardId card) {
+        if (isExposed(exposed, bounds, cardRect(model_.left(card), model_.top(card)))) cards[count++] = card;
+    });
+    std::sort(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(count),
+              [&](CardId a, CardId b) { return model_.stacking[a] < model_.stacking[b]; });
+    for (std::size_t k = 0; k < count; ++k) {
+        const CardId card = cards[k];
+        const QRect r = cardRect(model_.left(card), model_.top(card));
+        painter.drawPixmap(r.topLeft(), pictures_.card(card, dpr));
+        if (model_.framed[card]) drawSelectionFrame(painter, r, dpr);
+    }
+}
+
+// Marks that lie over the cards go here, each within the rectangles it
+// invalidated itself.
+void TableView::paintOverlays(QPainter& painter, const QRegion& exposed)
+{
+    focus_.paintRing(painter);
+    paintHintMarks(painter, exposed, hintMarks_);
+    drag_.paint(painter, pictures_, paintRatio(painter, *this));
+}
+
+void TableView::setHintMarks(std::vector<QRect> cards)
+{
+    for (const QRect& r : hintMarks_) update(hintMarkArea(r));
+    hintMarks_ = std::move(cards);
+    for (const QRect& r : hintMarks_) update(hintMarkArea(r));
+}
+
+void TableView::mousePressEvent(QMouseEvent* event)
+{
+    // Any button is the mouse in use, the right one for the menu too.
+    showRing(false);
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint p = event->position().toPoint();
+    const Hit hit = hitAtPixel(model_, p);
+    // The keys go on from where the mouse last played.
+    focus_.moveToClicked(hit);
+    click(hit);
+    drag_.pressed(hit, p);
+}
+
+void TableView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton)) return;
+    const QRect before = drag_.area();
+    if (!drag_.moved(event->position().toPoint())) return;
+    update(before);
+    update(drag_.area());
+}
+
+void TableView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return;
+    const QRect before = drag_.area();
+    const Hit hit = drag_.released(event->position().toPoint(), rect());
+    update(before);
+    if (hit.kind == Hit::Kind::Nothing) return;
+    focus_.moveToClicked(hit);
+    click(hit);
+}
+
+void TableView::keyPressEvent(QKeyEvent* event)
+{
+    // Shortcuts with modifiers belong to the menus and the assists.
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left: moveRing(FocusMove::Left); break;
+    case Qt::Key_Right: moveRing(FocusMove::Right); break;
+    case Qt::Key_Up: moveRing(FocusMove::Up); break;
+    case Qt::Key_Down: moveRing(FocusMove::Down); break;
+    case Qt::Key_Home: moveRing(FocusMove::Home); break;
+    case Qt::Key_End: moveRing(FocusMove::End); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        showRing(true);
+        click(focus_.hit());
+        break;
+    case Qt::Key_Escape:
+        // As a second click on the selected card.
+        showRing(true);
+        if (model_.selState == kCardSelected) click(Hit::onCard(model_.selected()));
+        break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void TableView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    repaintRing();
+}
+
+void TableView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    repaintRing();
+}
+
+void TableView::click(const Hit& hit)
+{
+    if (!onClick) return;
+    onClick(hit);
+    repaintRing();
+}
+
+void TableView::moveRing(FocusMove step)
+{
+    if (focus_.shown()) focus_.move(step);
+    focus_.setShown(true);
+    repaintRing();
+}
+
+void TableView::showRing(bool shown)
+{
+    focus_.setShown(shown);
+    repaintRing();
+}
+
+// The ring's old place is repainted too: the table may have moved under it.
+void TableView::repaintRing()
+{
+    update(ringDrawn_);
+    ringDrawn_ = focus_.ringRect();
+    update(ringDrawn_);
+    emit ringChanged();
+}
+
+void TableView::setLanguage(Language language)
+{
+    if (language == language_) return;
+    language_ = language;
+    emit languageChanged();
+}
+
+QString TableView::announcement() const
+{
+    if (unsaid_) {
+        announcement_ = unsaid_();
+        unsaid_ = nullptr;
+    }
+    return announcement_;
+}
+
+void TableView::announce(const QString& words)
+{
+    announce([words] { return words; });
+}
+
+void TableView::announce(std::function<QString()> words)
+{
+    unsaid_ = std::move(words);
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TableView::press(const Hit& hit)
+{
+    // A reader can press while a box waits for its answer; a click could not.
+    if (QApplication::activeModalWidget()) return;
+    focus_.moveTo(hit);
+    click(hit);
+}
+
+void TableView::ringTo(const Hit& hit)
+{
+    focus_.moveTo(hit);
+    focus_.setShown(true);
+    if (!hasFocus()) setFocus(Qt::OtherFocusReason);
+    repaintRing();
+}
+
+}  // namespace ravo

@@ -1,0 +1,298 @@
+#include "ui/windows/form2.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+#include <algorithm>
+
+#include "play/table_click.h"
+#include "storage/save_store.h"
+#include "table/design_layout.h"
+#include "table/loaded_deal.h"
+#include "texts/access_words.h"
+#include "ui/access/table_accessible.h"
+#include "ui/assists/assists_controller.h"
+#include "ui/table/table_view.h"
+#include "ui/windows/form3.h"
+#include "ui/windows/form4.h"
+#include "ui/windows/form5.h"
+#include "ui/windows/window_icon.h"
+
+namespace ravo {
+
+Form2::Form2(Dialogs& dialogs, RandomSource& random, std::filesystem::path directory, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), random_(random), files_(std::move(directory))
+{
+    setObjectName("Form2");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(programIcon());
+    buildMenus();
+
+    // Before the view exists: a reader may ask for its accessible side at once.
+    installTableAccessibility();
+    table_ = new TableView(model_, this);
+    table_->onClick = [this](const Hit& hit) { cardTableClicked(hit); };
+    setCentralWidget(table_);
+    // The keys play on the table from the start.
+    table_->setFocus();
+
+    // The load, in its order: language, data files, then the table.
+    setWindowTitle(mainTitle(Language::Russian));
+    helpFile_ = helpFileFor(Language::Russian);
+    messages_ = messrus();
+    if (iniLanguage(files_.readIniLine()) == Language::English)
+        applyLanguage(Language::English, captionsFor(Language::English));
+    startupProblems_ = files_.openAtStartup().problems;
+    start(model_);
+    table_->tableChanged();
+    assists_ = new AssistsController(*this, model_, *table_, dialogs_,
+                                     {[this] { return language(); }, [this] { return messages_.msgTitle; },
+                                      [this](const Outcome& outcome) { tell(outcome); }});
+
+    setFixedSize(sizeHint());
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &Form2::howToPlay);
+}
+
+Form2::~Form2() = default;
+
+void Form2::buildMenus()
+{
+    const MenuCaptions& built = builtCaptions();
+    auto item = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& key) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        return action;
+    };
+    auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(name); };
+
+    igra_ = menuBar()->addMenu(built.igra);
+    igra_->setObjectName("igra");
+    ig1_ = item(igra_, "ig1", built.ig1, Qt::Key_F2);
+    ig5_ = item(igra_, "ig5", built.ig5, QKeySequence(Qt::CTRL | Qt::Key_F2));
+    separator(igra_, "line1");
+    ig2_ = item(igra_, "ig2", built.ig2, Qt::Key_F3);
+    ig3_ = item(igra_, "ig3", built.ig3, Qt::Key_F4);
+    separator(igra_, "line3");
+    ig7_ = item(igra_, "ig7", built.ig7, QKeySequence(Qt::CTRL | Qt::Key_R));
+    ig8_ = item(igra_, "ig8", built.ig8, QKeySequence(Qt::CTRL | Qt::Key_E));
+    separator(igra_, "line2");
+    ig4_ = item(igra_, "ig4", built.ig4, {});
+
+    leg_ = menuBar()->addMenu(built.leg);
+    leg_->setObjectName("leg");
+    leg1_ = item(leg_, "leg1", built.leg1, {});
+    separator(leg_, "leg2");
+    leg3_ = item(leg_, "leg3", built.leg3, {});
+
+    vix_ = menuBar()->addAction(built.vix);
+    vix_->setObjectName("vix");
+
+    ig5_->setEnabled(false);
+    ig2_->setEnabled(false);
+    for (QAction* check : {ig7_, ig8_, ig4_}) check->setCheckable(true);
+    ig7_->setChecked(true);
+
+    connect(ig1_, &QAction::triggered, this, &Form2::newGame);
+    connect(ig5_, &QAction::triggered, this, &Form2::dealAnew);
+    connect(ig2_, &QAction::triggered, this, &Form2::saveDeal);
+    connect(ig3_, &QAction::triggered, this, &Form2::loadDeal);
+    connect(ig7_, &QAction::triggered, this, [this] { chooseLanguage(Language::Russian); });
+    connect(ig8_, &QAction::triggered, this, [this] { chooseLanguage(Language::English); });
+    // ig4 is a plain check item: Qt flips it, nothing else happens, nothing is stored.
+    connect(leg1_, &QAction::triggered, this, &Form2::howToPlay);
+    connect(leg3_, &QAction::triggered, this, &Form2::about);
+    connect(vix_, &QAction::triggered, this, &Form2::close);
+}
+
+void Form2::showCentred()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.moveCenter(available.center());
+        // On a screen lower than the window the title bar and the menus stay
+        // reachable; the table runs off the bottom instead.
+        frame.moveTop(std::max(frame.top(), available.top()));
+        frame.moveLeft(std::max(frame.left(), available.left()));
+        move(frame.topLeft());
+    }
+    show();
+    storageFailed(startupProblems_);
+}
+
+Language Form2::language() const { return ig8_->isChecked() ? Language::English : Language::Russian; }
+
+bool Form2::messagesOn() const { return ig4_->isChecked(); }
+
+QAction* Form2::action(const char* objectName) const { return findChild<QAction*>(objectName); }
+
+void Form2::applyLanguage(Language language, const MenuCaptions& captions)
+{
+    ig7_->setChecked(language == Language::Russian);
+    ig8_->setChecked(language == Language::English);
+    igra_->setTitle(captions.igra);
+    leg_->setTitle(captions.leg);
+    vix_->setText(captions.vix);
+    ig1_->setText(captions.ig1);
+    ig2_->setText(captions.ig2);
+    ig3_->setText(captions.ig3);
+    ig5_->setText(captions.ig5);
+    ig7_->setText(captions.ig7);
+    ig4_->setText(captions.ig4);
+    leg1_->setText(captions.leg1);
+    leg3_->setText(captions.leg3);
+    setWindowTitle(mainTitle(language));
+    helpFile_ = helpFileFor(language);
+    messages_ = messagesFor(language);
+    if (assists_) assists_->setLanguage(language);
+    if (table_) table_->setLanguage(language);
+}
+
+void Form2::chooseLanguage(Language language)
+{
+    applyLanguage(language, captionsFor(language));
+    if (const FileResult written = files_.writeIni(language); !written)
+        storageFailed({{kIniFile, written.fault}});
+}
+
+void Form2::newGame()
+{
+    ig2_->setEnabled(true);
+    ig5_->setEnabled(true);
+    rasklad(model_, random_);
+    table_->tableChanged();
+    assists_->tableDealt();
+    if (const FileResult written = files_.writeSave1(model_.dealText); !written)
+        storageFailed({{kSave1File, written.fault}});
+}
+
+void Form2::dealAnew()
+{
+    rasklzan(model_);
+    table_->tableChanged();
+    assists_->tableDealt();
+}
+
+void Form2::saveDeal()
+{
+    // Save speaks the language of the Russian item's check mark.
+    const Language language = ig7_->isChecked() ? Language::Russian : Language::English;
+    const SaveTexts texts = saveTexts(language);
+    files_.reopenSaveForAppend();
+    const QString name = dialogs_.input(this, texts.prompt, texts.title, language);
+    QString answer;
+    const SaveResult saved = saveLayout(files_, model_.dealText, name.toStdString());
+    switch (saved.outcome) {
+    case SaveOutcome::Saved: answer = texts.saved; break;
+    case SaveOutcome::MissingName: answer = texts.missingName; break;
+    case SaveOutcome::CannotWrite: answer = saveFailedText(saved.fault, language); break;
+    }
+    dialogs_.message(this, answer, texts.title, BoxStyle::Plain, language);
+}
+
+void Form2::loadDeal()
+{
+    files_.closeForLoad();
+    std::string chosen;
+    FileFault handOver = FileFault::None;
+    {
+        Form5 dialog(dialogs_, files_.gate(), this);
+        dialogs_.exec(dialog);
+        chosen = dialog.handedBack();
+        handOver = dialog.handOverFault();
+    }
+    // load.txt is the hand-over; when it could not carry the deal, the
+    // dialog's own answer still does.
+    std::optional<std::string> handedBack = files_.readLoadLine();
+    if (handOver != FileFault::None || !handedBack) handedBack = chosen;
+    if (handOver != FileFault::None) storageFailed({{kLoadFile, handOver}});
+    const LoadedDeal loaded = takeLoadedDeal(model_, *handedBack);
+    table_->tableChanged();
+    if (loaded.result == LoadedDealResult::Refused) {
+        say(refusedDealText(loaded.error, language()));
+        return;
+    }
+    if (loaded.result == LoadedDealResult::LaidOut) {
+        // A loaded deal is in play at once.
+        ig2_->setEnabled(true);
+        ig5_->setEnabled(true);
+        assists_->tableDealt();
+    }
+}
+
+void Form2::howToPlay() { dialogs_.showHelp(this, helpFile_, kHelpContext); }
+
+void Form2::about()
+{
+    if (ig7_->isChecked()) {
+        Form3 window(dialogs_, helpFile_, this);
+        dialogs_.exec(window);
+    } else {
+        Form4 window(dialogs_, helpFile_, this);
+        dialogs_.exec(window);
+    }
+}
+
+void Form2::cardTableClicked(const Hit& hit)
+{
+    if (hit.kind == Hit::Kind::Nothing) return;
+    TableModel before = model_;
+    const Outcome outcome = onTableClick(model_, hit);
+    table_->tableChanged();
+    assists_->clicked(outcome);
+    table_->announce([before = std::move(before), after = model_, hit, outcome, language = language()] {
+        return QString::fromStdString(outcomeWords(before, after, hit, outcome, language));
+    });
+    tell(outcome);
+}
+
+void Form2::tell(const Outcome& outcome)
+{
+    switch (outcome.notice) {
+    case Notice::NewGameFirst: say(messages_.msgNewGame); break;
+    case Notice::WrongStep:
+        if (messagesOn()) say(messages_.msgWrongStep);
+        break;
+    case Notice::NoSelect:
+        if (messagesOn()) say(messages_.msgNoSelect);
+        break;
+    case Notice::None: break;
+    }
+    if (outcome.won) {
+        // The victory window is the Russian about window, whatever the language.
+        Form3 victory(dialogs_, helpFile_, this);
+        dialogs_.exec(victory);
+    }
+}
+
+void Form2::say(const QString& text) { dialogs_.message(this, text, messages_.msgTitle, BoxStyle::Plain, language()); }
+
+void Form2::storageFailed(const std::vector<StorageProblem>& problems)
+{
+    std::vector<StorageProblem> unsaid;
+    for (const StorageProblem& problem : problems)
+        if (storageWarned_.insert(problem.file).second) unsaid.push_back(problem);
+    if (!unsaid.empty()) say(storageProblemText(unsaid, language()));
+}
+
+void Form2::closeEvent(QCloseEvent* event)
+{
+    const BoxAnswer answer =
+        dialogs_.message(this, messages_.msgQuit, messages_.msgTitle, BoxStyle::YesNoQuestion, language());
+    if (answer != BoxAnswer::Yes) {
+        event->ignore();
+        return;
+    }
+    files_.unload(language());
+    event->accept();
+}
+
+}  // namespace ravo

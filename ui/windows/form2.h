@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QMainWindow>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "play/outcome.h"
+#include "storage/data_files.h"
+#include "table/deal.h"
+#include "table/table_model.h"
+#include "targets/hits.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/windows/captions.h"
+
+class QAction;
+class QMenu;
+
+namespace ravo {
+
+class AssistsController;
+class TableView;
+
+// The main window: the table, its menus, and the commands around play.
+// It owns the game's whole state and its data files.
+class Form2 : public QMainWindow {
+    Q_OBJECT
+public:
+    // The data files live in `directory` (by default the current directory).
+    Form2(Dialogs& dialogs, RandomSource& random, std::filesystem::path directory = {}, QWidget* parent = nullptr);
+    ~Form2() override;
+
+    // Shows the window centred on its screen and says once, if so, that the
+    // current directory will not take the game's files.
+    void showCentred();
+
+    const TableModel& model() const { return model_; }
+    Language language() const;
+    bool messagesOn() const;
+    QAction* action(const char* objectName) const;
+    TableView* table() const { return table_; }
+    AssistsController* assists() const { return assists_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void applyLanguage(Language language, const MenuCaptions& captions);
+    void chooseLanguage(Language language);
+
+    void newGame();
+    void dealAnew();
+    void saveDeal();
+    void loadDeal();
+    void howToPlay();
+    void about();
+
+    void cardTableClicked(const Hit& hit);
+    void tell(const Outcome& outcome);
+    void say(const QString& text);
+    // Says once per file what a data file that cannot be used means.
+    void storageFailed(const std::vector<StorageProblem>& problems);
+
+    Dialogs& dialogs_;
+    RandomSource& random_;
+    DataFiles files_;
+    TableModel model_;
+    MessageTexts messages_;
+    QString helpFile_;
+    std::vector<StorageProblem> startupProblems_;
+    std::set<std::string> storageWarned_;
+
+    TableView* table_ = nullptr;
+    AssistsController* assists_ = nullptr;
+    QMenu* igra_ = nullptr;
+    QMenu* leg_ = nullptr;
+    QAction *ig1_, *ig5_, *ig2_, *ig3_, *ig7_, *ig8_, *ig4_, *leg1_, *leg3_, *vix_;
+};
+
+}  // namespace ravo
