@@ -17,8 +17,7 @@
 #include "ui/access/table_accessible.h"
 #include "ui/assists/assists_controller.h"
 #include "ui/table/table_view.h"
-#include "ui/windows/form3.h"
-#include "ui/windows/form4.h"
+#include "ui/windows/about_window.h"
 #include "ui/windows/form5.h"
 #include "ui/windows/window_icon.h"
 
@@ -232,13 +231,8 @@ void Form2::howToPlay() { dialogs_.showHelp(this, helpFile_, kHelpContext); }
 
 void Form2::about()
 {
-    if (ig7_->isChecked()) {
-        Form3 window(dialogs_, helpFile_, this);
-        dialogs_.exec(window);
-    } else {
-        Form4 window(dialogs_, helpFile_, this);
-        dialogs_.exec(window);
-    }
+    AboutWindow window(ig7_->isChecked() ? Language::Russian : Language::English, dialogs_, helpFile_, this);
+    dialogs_.exec(window);
 }
 
 void Form2::cardTableClicked(const Hit& hit)
@@ -268,7 +262,7 @@ void Form2::tell(const Outcome& outcome)
     }
     if (outcome.won) {
         // The victory window is the Russian about window, whatever the language.
-        Form3 victory(dialogs_, helpFile_, this);
+        AboutWindow victory(Language::Russian, dialogs_, helpFile_, this);
         dialogs_.exec(victory);
     }
 }
