@@ -12,9 +12,10 @@ using enum Shown;
 
 constexpr std::size_t kCount = static_cast<std::size_t>(TextId::Count);
 
-// The screen warning keeps its old wording, title and version number on
-// purpose: four lines joined by a bare CR, the "х" of 800х600 Cyrillic in
-// both languages.
+// The screen warning is the same text in either language, Russian lines and
+// then English ones under a title of its own ("Ravo v1.0"), so that any player
+// can read it. It is shown exactly as written here, spelling included: four
+// lines joined by a bare CR, the "х" of 800х600 Cyrillic in both languages.
 constexpr std::string_view kScreenWarning =
     "Внимание!!! Для работы данной программы необходимо установить \r"
     "разрешение на вашем мониторе не менее 800\u0445"

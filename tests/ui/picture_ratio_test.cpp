@@ -90,8 +90,8 @@ class PictureRatioTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The splash as it shows now against the same picture drawn from its
-    // SVG while the window is painted, as it used to be.
+    // The splash as it shows against the same picture drawn from its SVG
+    // while the window is painted.
     void theSplashIsTheSvgsOwnPixels_data()
     {
         QTest::addColumn<qreal>("ratio");

@@ -241,8 +241,8 @@ private slots:
         QVERIFY2(width >= widthForTitle(title), qPrintable(QString::number(width)));
     }
 
-    // The shortest texts the game shows: the box used to be narrower than
-    // the title bar needs ("Rav... 2.0").
+    // The shortest texts the game shows: a box as wide as its text alone
+    // would be narrower than its title bar needs ("Rav... 2.0").
     void shortBoxShowsItsWholeTitle_data()
     {
         QTest::addColumn<Language>("language");

@@ -69,8 +69,9 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const T
     return label;
 }
 
-// The title line was drawn wider than its box by the old program; widening
-// the box about its centre keeps the whole name readable.
+// In the fonts found here the title's text can be wider than the box the
+// layout gives it; widening the box about its centre keeps the whole name
+// readable where the layout centres it.
 void widenToText(QLabel* label)
 {
     const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
