@@ -462,6 +462,19 @@ open_main() {
   table_origin "$MAIN"
 }
 
+# Deals with F2 on the main window found by table_origin, the pointer parked:
+# the table as it was into $E2E_WORK/design.ppm, the dealt one, once it has
+# settled, into $E2E_WORK/dealt.ppm, and the deal that F2 wrote to the file
+# $1 (save1.txt) into DEAL.
+deal_with_f2() {
+  park_pointer
+  settled_table_shot "$E2E_WORK/design.ppm" || fail "the table does not settle"
+  xdotool key F2
+  DEAL=$(wait_file_line "$1") || fail "F2 wrote no $1"
+  wait_for 3 table_differs "$E2E_WORK/design.ppm" || fail "F2 dealt nothing on the table"
+  settled_table_shot "$E2E_WORK/dealt.ppm" || fail "the dealt table does not settle"
+}
+
 # True when exactly one visible window's title matches the anchored pattern $1.
 one_window_titled() {
   local count

@@ -25,12 +25,8 @@ main=$(pass_splash_to_main) || fail "no main window"
 wait_active "$main" || fail "the main window has no focus"
 table_origin "$main"
 
-park_pointer
-settled_table_shot "$W/design.ppm" || fail "the table does not settle"
-xdotool key F2
-deal=$(wait_file_line "$W/save1.txt") || fail "F2 wrote no save1.txt"
-wait_for 3 table_differs "$W/design.ppm" || fail "F2 dealt nothing on the table"
-settled_table_shot "$W/dealt.ppm" || fail "the dealt table does not settle"
+deal_with_f2 "$W/save1.txt"
+deal=$DEAL
 
 save_deal_as "$NAME" "$TITLE" "$main"
 printf '%s, %s, \r\n' "$deal" "$NAME" >"$W/expected_save.txt"

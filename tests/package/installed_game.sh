@@ -65,12 +65,8 @@ window_class=$(xprop -id "$main" WM_CLASS)
 window_icons=$(xprop -id "$main" _NET_WM_ICON)
 grep -q 'Icon (48 x 48)' <<<"$window_icons" || fail "the main window shows no 48 px icon"
 table_origin "$main"
-park_pointer
-settled_table_shot "$W/design.ppm" || fail "the table does not settle"
-xdotool key F2
-deal=$(wait_file_line "$data/save1.txt") || fail "F2 wrote no save1.txt in $data"
-wait_for 3 table_differs "$W/design.ppm" || fail "F2 dealt nothing on the table"
-settled_table_shot "$W/dealt.ppm" || fail "the dealt table does not settle"
+deal_with_f2 "$data/save1.txt"
+deal=$DEAL
 save_deal_as "Расклад из меню" "$TITLE" "$main"
 close_save_box "$TITLE" "$main"
 xdotool key ctrl+e
