@@ -2,16 +2,18 @@
 
 namespace ravo::testing {
 
-void Form2Case::init()
-{
-    h = std::make_unique<Form2Harness>();
-    if (start_ == Start::Open) h->open();
-}
+void Form2Case::init() { h = std::make_unique<Form2Harness>(); }
 
 void Form2Case::cleanup()
 {
     h->quit();
     h.reset();
+}
+
+void OpenForm2Case::init()
+{
+    Form2Case::init();
+    h->open();
 }
 
 }  // namespace ravo::testing

@@ -24,14 +24,11 @@ constexpr int kSearchWait = 30000;
 
 }  // namespace
 
-class TableAccessibleTest : public Form2Case {
+// The events a reader hears need a platform bridge, which the offscreen
+// platform lacks: the real-window test over the accessibility bus hears them.
+class TableAccessibleTest : public OpenForm2Case {
     Q_OBJECT
-public:
-    // The events a reader hears need a platform bridge, which the offscreen
-    // platform lacks: the real-window test over the accessibility bus hears them.
-    TableAccessibleTest() : Form2Case(Start::Open) {}
 
-private:
     TableView* view() { return h->window->table(); }
     TableAccessible* table()
     {

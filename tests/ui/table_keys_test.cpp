@@ -27,12 +27,9 @@ const std::vector<Hit>& steps()
 
 Q_DECLARE_METATYPE(std::vector<Hit>)
 
-class TableKeysTest : public Form2Case {
+class TableKeysTest : public OpenForm2Case {
     Q_OBJECT
-public:
-    TableKeysTest() : Form2Case(Start::Open) {}
 
-private:
     TableView* table() { return h->window->table(); }
     void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(table(), k, mods); }
 

@@ -53,12 +53,9 @@ QRect drawnAt(const TableModel& model, CardId c) { return cardRect(model.left(c)
 Q_DECLARE_METATYPE(std::vector<Hit>)
 Q_DECLARE_METATYPE(std::vector<CardId>)
 
-class TableRepaintTest : public Form2Case {
+class TableRepaintTest : public OpenForm2Case {
     Q_OBJECT
-public:
-    TableRepaintTest() : Form2Case(Start::Open) {}
 
-private:
     PaintLog log;
 
     // The table as it is on the screen now, made of whatever was repainted.
@@ -76,7 +73,7 @@ private:
 private slots:
     void init()
     {
-        Form2Case::init();
+        OpenForm2Case::init();
         h->window->action("ig4")->trigger();  // refusals are told: the box must not hide a repaint
         h->deal();
         settle();
