@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QRect>
 #include <QString>
+#include <utility>
 
 #include "table/language.h"
 
@@ -33,6 +34,19 @@ protected:
 private:
     Dialogs& dialogs_;
     QString helpFile_;
+};
+
+// The two about windows under the names the game gives them.
+class Form3 : public AboutWindow {
+public:
+    Form3(Dialogs& dialogs, QString helpFile, QWidget* parent = nullptr)
+        : AboutWindow(Language::Russian, dialogs, std::move(helpFile), parent) {}
+};
+
+class Form4 : public AboutWindow {
+public:
+    Form4(Dialogs& dialogs, QString helpFile, QWidget* parent = nullptr)
+        : AboutWindow(Language::English, dialogs, std::move(helpFile), parent) {}
 };
 
 }  // namespace ravo

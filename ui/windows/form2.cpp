@@ -231,8 +231,13 @@ void Form2::howToPlay() { dialogs_.showHelp(this, helpFile_, kHelpContext); }
 
 void Form2::about()
 {
-    AboutWindow window(ig7_->isChecked() ? Language::Russian : Language::English, dialogs_, helpFile_, this);
-    dialogs_.exec(window);
+    if (ig7_->isChecked()) {
+        Form3 window(dialogs_, helpFile_, this);
+        dialogs_.exec(window);
+    } else {
+        Form4 window(dialogs_, helpFile_, this);
+        dialogs_.exec(window);
+    }
 }
 
 void Form2::cardTableClicked(const Hit& hit)
@@ -262,7 +267,7 @@ void Form2::tell(const Outcome& outcome)
     }
     if (outcome.won) {
         // The victory window is the Russian about window, whatever the language.
-        AboutWindow victory(Language::Russian, dialogs_, helpFile_, this);
+        Form3 victory(dialogs_, helpFile_, this);
         dialogs_.exec(victory);
     }
 }
