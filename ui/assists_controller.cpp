@@ -8,7 +8,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QShortcut>
 #include <algorithm>
 
@@ -18,14 +17,13 @@
 #include "ui/hint_marks.h"
 #include "ui/table_view.h"
 #include "ui/texts.h"
+#include "ui/user_settings.h"
 
 namespace ravo {
 
 const char* const AssistsController::kIndicatorKey = "assists/canIStillWin";
 
 namespace {
-
-QSettings userSettings() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "ravo", "ravo"); }
 
 bool isModifier(int key)
 {
