@@ -15,6 +15,7 @@
 #include "table/design_layout.h"
 #include "ui/assists_controller.h"
 #include "ui/access_words.h"
+#include "ui/data_dir_text.h"
 #include "ui/form3.h"
 #include "ui/form4.h"
 #include "ui/form5.h"
@@ -122,6 +123,10 @@ void Form2::showCentred()
         move(frame.topLeft());
     }
     show();
+    if (dataDirProblem_) {
+        for (const char* file : {kIniFile, kSave1File, kSaveFile, kLoadFile}) storageWarned_.insert(file);
+        say(dataDirProblemText(dataDirProblem_->asked, dataDirProblem_->why, language()));
+    }
     storageFailed(startupProblems_);
 }
 
@@ -190,7 +195,10 @@ void Form2::saveDeal()
     switch (saved.outcome) {
     case SaveOutcome::Saved: answer = texts.saved; break;
     case SaveOutcome::MissingName: answer = texts.missingName; break;
-    case SaveOutcome::CannotWrite: answer = saveFailedText(saved.fault, language); break;
+    case SaveOutcome::CannotWrite:
+        answer = dataDirProblem_ ? saveFailedNoDataDirText(dataDirProblem_->asked, language)
+                                 : saveFailedText(saved.fault, language);
+        break;
     }
     dialogs_.message(this, answer, texts.title, BoxStyle::Plain, language);
 }
