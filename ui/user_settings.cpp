@@ -11,15 +11,24 @@ namespace ravo {
 
 namespace {
 
+// A folder's name as the toolkit takes it, when that names the same bytes.
+std::optional<QString> named(const QByteArray& bytes)
+{
+    const QString name = QFile::decodeName(bytes);
+    if (QFile::encodeName(name) != bytes) return std::nullopt;
+    return name;
+}
+
 // The standard place, read as the XDG rules say: a relative XDG_CONFIG_HOME
 // is passed over, and without a home there is none. (The toolkit would
-// fall back on the root folder then.)
+// fall back on the root folder then, or, for a name that is not UTF-8,
+// on another folder.)
 std::optional<QString> configPlace()
 {
     const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
-    if (configHome.startsWith('/')) return QFile::decodeName(configHome);
+    if (configHome.startsWith('/')) return named(configHome);
     const QByteArray home = qgetenv("HOME");
-    if (home.startsWith('/')) return QFile::decodeName(home) + QStringLiteral("/.config");
+    if (home.startsWith('/')) return named(home + "/.config");
     return std::nullopt;
 }
 
@@ -54,12 +63,8 @@ QString runOnlyFile()
 
 QSettings userSettings()
 {
-    // Once the file was found in the way, this run keeps to its own place,
-    // so that what was set reads back the same.
-    static bool runOnly = false;
     const std::optional<QString> file = settingsFile();
-    if (!runOnly && file && usable(*file)) return QSettings(*file, QSettings::NativeFormat);
-    runOnly = true;
+    if (file && usable(*file)) return QSettings(*file, QSettings::NativeFormat);
     return QSettings(runOnlyFile(), QSettings::NativeFormat);
 }
 

@@ -146,15 +146,26 @@ private slots:
         if (kind == "fifo lock") QCOMPARE(kindAt(conf() + ".lock"), mode_t(S_IFIFO));
     }
 
-    // Without a home the toolkit would take the root folder for one.
-    void withoutAHomeTheSettingsStayInTheRun()
+    // Without a home the toolkit would take the root folder for one; for a
+    // home that is not UTF-8, a folder of another name.
+    void withoutAUsableHomeTheSettingsStayInTheRun_data()
     {
-        const QByteArray home = qgetenv("HOME");
+        QTest::addColumn<QByteArray>("home");
+        QTest::newRow("no home") << QByteArray();
+        QTest::newRow("a home that is not UTF-8") << QByteArray("/srv/\xff\xfe-home");
+    }
+    void withoutAUsableHomeTheSettingsStayInTheRun()
+    {
+        QFETCH(QByteArray, home);
+        const QByteArray savedHome = qgetenv("HOME");
         const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
-        qunsetenv("HOME");
         qunsetenv("XDG_CONFIG_HOME");
+        if (home.isEmpty())
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", home);
         const QString file = userSettings().fileName();
-        qputenv("HOME", home);
+        qputenv("HOME", savedHome);
         qputenv("XDG_CONFIG_HOME", configHome);
         QVERIFY2(file.isEmpty() || file.startsWith(QDir::tempPath() + "/"), qPrintable(file));
     }
