@@ -1,6 +1,7 @@
 #include "storage/replace_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,14 +78,34 @@ FileResult writeInPlace(const fs::path& path, const std::string& bytes)
     return {};
 }
 
-// The rename is on the disk only once the folder is.
-void syncFolder(const fs::path& folder)
-{
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
+// The folder of the file, held locked while its copy is made and renamed:
+// two games in one folder would otherwise take each other's copy (one
+// removing it as left over, or renaming it half-written). The rename is on
+// the disk only once the folder is, so the lock's handle syncs it too.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder)
+        : fd_(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (fd_ >= 0)
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~FolderLock()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    void sync() const
+    {
+        if (fd_ >= 0) ::fsync(fd_);
+    }
+
+private:
+    int fd_;
+};
 
 }  // namespace
 
@@ -100,6 +121,7 @@ FileResult replaceLines(const fs::path& path, std::initializer_list<std::string>
         if (::access(target.path.c_str(), W_OK) != 0) return {openFault(errno)};
     }
 
+    const FolderLock folder(target.path.parent_path());
     fs::path copy = target.path;
     copy += kReplacementSuffix;
     const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
@@ -123,7 +145,7 @@ FileResult replaceLines(const fs::path& path, std::initializer_list<std::string>
         ::unlink(copy.c_str());
         return failed;
     }
-    syncFolder(target.path.parent_path());
+    folder.sync();
     return {};
 }
 

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "case_name.h"
 #include "file_size_limit.h"
@@ -179,6 +181,46 @@ TEST(ReplacedIniTxt, AnIniTxtThatMayNotBeWrittenIsLeftAsItIs)
         EXPECT_EQ(files.writeIni(Language::English).fault, FileFault::NoAccess);
     });
     EXPECT_EQ(dir.read(kIniFile), "2\r\n");
+}
+
+}  // namespace
+}  // namespace ravo
+
+namespace ravo {
+namespace {
+
+// Two games in one folder switching language at once: every write they are
+// told went through did, and ini.txt always holds one whole line of theirs.
+TEST(ReplaceLinesFromTwoGames, EveryWriteGoesThroughAndTheFileIsAlwaysWhole)
+{
+    ScratchDir dir;
+    dir.write(kIniFile, "2\r\n");
+    constexpr int kWriters = 4;
+    constexpr int kWrites = 400;
+    std::vector<pid_t> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int failed = 0;
+            for (int i = 0; i < kWrites; ++i)
+                if (!replaceLines(dir / kIniFile, {w % 2 ? "1" : "2"})) ++failed;
+            ::_exit(failed == 0 ? 0 : 1);
+        }
+        writers.push_back(pid);
+    }
+    int torn = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string text = dir.read(kIniFile);
+        if (text != "1\r\n" && text != "2\r\n") ++torn;
+    }
+    for (pid_t pid : writers) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer was told a write failed";
+    }
+    EXPECT_EQ(torn, 0);
+    EXPECT_FALSE(fs::exists(dir / "ini.txt.new"));
 }
 
 }  // namespace
