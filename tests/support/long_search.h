@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "solver/moves.h"
+#include "solver/play_move.h"
 #include "table/card_grid.h"
+#include "table/deal.h"
 #include "table/deal_text.h"
 
 namespace ravo::testing {
@@ -51,6 +53,16 @@ inline std::vector<int> longSearchSlots()
     std::vector<int> order;
     forEachDealtCard([&](CardId c) { order.push_back(deck[c]); });
     return order;
+}
+
+// The table itself, played through the click handlers; `refused` counts the
+// moves they did not take (none, unless the rules have changed).
+inline TableModel longSearchTable(int* refused = nullptr)
+{
+    TableModel table = dealtTable(parseDealText(kLongSearchDeal).deck);
+    for (const solver::Move& move : longSearchMoves())
+        if (!solver::playMove(table, move).moved && refused) ++*refused;
+    return table;
 }
 
 }  // namespace ravo::testing

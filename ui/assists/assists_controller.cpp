@@ -183,7 +183,8 @@ void AssistsController::showHint(const solver::Hint& answer)
     }
     case solver::HintKind::LostFromDeal: say(uiText(TextId::HintLostFromDeal, language), BoxStyle::Plain); break;
     case solver::HintKind::Undecided: say(uiText(TextId::HintSearchStopped, language), BoxStyle::Plain); break;
-    case solver::HintKind::Won: break;
+    case solver::HintKind::Won:
+    case solver::HintKind::Stopped: break;
     }
 }
 
@@ -202,7 +203,8 @@ void AssistsController::showBack(const solver::Hint& answer)
     case solver::HintKind::Move: say(uiText(TextId::HintStillWinnable, language), BoxStyle::Plain); break;
     case solver::HintKind::LostFromDeal: say(uiText(TextId::HintLostFromDeal, language), BoxStyle::Plain); break;
     case solver::HintKind::Undecided: say(uiText(TextId::HintSearchStopped, language), BoxStyle::Plain); break;
-    case solver::HintKind::Won: break;
+    case solver::HintKind::Won:
+    case solver::HintKind::Stopped: break;
     }
 }
 
