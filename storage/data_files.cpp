@@ -75,14 +75,21 @@ FileResult DataFiles::reopenSaveForAppend()
 FileResult DataFiles::appendSave(const std::string& line)
 {
     if (!save_.isOpen()) return {saveOpenFault_ != FileFault::None ? saveOpenFault_ : FileFault::CannotWrite};
+    // Every game appends under this lock: the size measured here is then
+    // the size to cut back to, and a last line seen without its end was
+    // torn by a crash, not another game's write under way.
+    const bool locked = save_.lock(LineFile::Lock::Exclusive);
     const long long before = save_.size();
     const std::optional<char> last = save_.lastByte();
     // Nothing, LF after a lone CR, or a whole CR LF.
-    const char* missing = !last || *last == '\n' ? "" : *last == '\r' ? "\n" : "\r\n";
-    if (save_.writeLine(missing + line) && save_.sync()) return {};
-    const FileResult failed{save_.fault()};
-    save_.truncate(before);
-    return failed;
+    const std::string bytes = (!last || *last == '\n' ? "" : *last == '\r' ? "\n" : "\r\n") + line;
+    FileResult result;
+    if (!save_.writeLine(bytes) || !save_.sync()) {
+        result = {save_.fault()};
+        save_.cutBackTo(before, bytes + "\r\n");
+    }
+    if (locked) save_.unlock();
+    return result;
 }
 
 void DataFiles::closeForLoad()

@@ -62,10 +62,12 @@ public:
     FileResult reopenSaveForAppend();
     LineFile& saveFile() { return save_; }
     // One line more at the end of save.txt, through the handle reopened
-    // above. A last line left without its line end (by a crash) is ended
+    // above, under a lock that every game saving into the same folder
+    // takes. A last line left without its line end (by a crash) is ended
     // first, so the new line never runs into it. True only once the line is
     // on the disk; when it cannot be, save.txt is cut back to what it held
-    // before, so that no part of the line stays.
+    // before: no part of the line stays, and nothing another game added is
+    // cut.
     FileResult appendSave(const std::string& line);
     // Load: both handles closed while the load dialog has the files.
     void closeForLoad();

@@ -1,6 +1,7 @@
 #include "storage/line_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -147,6 +148,50 @@ long long LineFile::size() const
 }
 
 bool LineFile::truncate(long long bytes) { return fd_ >= 0 && bytes >= 0 && ::ftruncate(fd_, bytes) == 0; }
+
+bool LineFile::cutBackTo(long long bytes, std::string_view written)
+{
+    const long long now = size();
+    if (now < 0 || bytes < 0 || now < bytes) return false;
+    const auto added = static_cast<std::size_t>(now - bytes);
+    if (added == 0) return true;
+    if (added > written.size()) return false;
+    std::string found(added, '\0');
+    std::size_t done = 0;
+    while (done < added) {
+        const ssize_t n = ::pread(fd_, found.data() + done, added - done, bytes + static_cast<long long>(done));
+        if (n < 0 && errno == EINTR) continue;
+        // A file opened for writing alone cannot be read back: its size is
+        // all there is to go by.
+        if (n < 0 && errno == EBADF) return truncate(bytes);
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return found == written.substr(0, added) && truncate(bytes);
+}
+
+namespace {
+bool flockRetried(int fd, int operation)
+{
+    int rc = 0;
+    do {
+        rc = ::flock(fd, operation);
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+}  // namespace
+
+bool LineFile::lock(Lock kind) { return fd_ >= 0 && flockRetried(fd_, kind == Lock::Shared ? LOCK_SH : LOCK_EX); }
+
+bool LineFile::tryLock(Lock kind)
+{
+    return fd_ >= 0 && flockRetried(fd_, (kind == Lock::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB);
+}
+
+void LineFile::unlock()
+{
+    if (fd_ >= 0) flockRetried(fd_, LOCK_UN);
+}
 
 std::optional<char> LineFile::lastByte() const
 {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ravo {
 
@@ -64,8 +65,22 @@ public:
     long long size() const;
     // Cuts the file back to `bytes`, undoing a write that failed halfway.
     bool truncate(long long bytes);
+    // The same, only when everything past `bytes` is a beginning of
+    // `written`: bytes another writer added are never cut.
+    bool cutBackTo(long long bytes, std::string_view written);
     // The file's last byte, or nullopt for an empty or unreadable file.
     std::optional<char> lastByte() const;
+
+    // Advisory locks (flock) between every opening of the file, in this
+    // process or another; a lock belongs to this opening and ends with it,
+    // or with the process, so a killed game leaves none behind.
+    enum class Lock { Shared, Exclusive };
+    // Waits until the lock is had; false when the system gives none.
+    bool lock(Lock kind);
+    // The same without waiting: false at once while another opening holds a
+    // lock in the way. A lock held already may be lost when this fails.
+    bool tryLock(Lock kind);
+    void unlock();
 
     // The next line without its line end (CR LF or LF); nullopt at the end.
     // A UTF-8 byte-order mark at the very start is skipped. A line longer
