@@ -41,27 +41,34 @@ StartupResult DataFiles::openAtStartup()
         result.problems.push_back({kIniFile, FileFault::NotAFile});
     else if (const FileFault ini = iniWriteFault(pathOf(kIniFile), directory()); ini != FileFault::None)
         result.problems.push_back({kIniFile, ini});
+    company_ = scratch_.join(gate_);
+    const LineFile::Mode scratch =
+        company_ == ScratchShare::Company::Joined ? LineFile::Mode::Append : LineFile::Mode::Write;
     const struct {
         const char* name;
         LineFile& file;
         LineFile::Mode mode;
     } opens[] = {
-        {kSave1File, save1_, LineFile::Mode::Write},
+        {kSave1File, save1_, scratch},
         {kSaveFile, save_, LineFile::Mode::Append},
-        {kLoadFile, load_, LineFile::Mode::Write},
+        {kLoadFile, load_, scratch},
     };
     for (const auto& o : opens) {
         const FileResult opened = gate_.open(o.file, o.name, o.mode);
         if (&o.file == &save_) saveOpenFault_ = opened.fault;
         if (!opened) result.problems.push_back({o.name, opened.fault});
     }
+    if (company_ == ScratchShare::Company::First) scratch_.settle();
     return result;
 }
 
 FileResult DataFiles::writeSave1(const std::string& dealText)
 {
-    if (const FileResult opened = gate_.open(save1_, kSave1File, LineFile::Mode::Write); !opened) return opened;
+    // Another game or ravo-solve may read it at any moment: the new deal
+    // goes over the old one, of the same length, and the file is never empty.
+    if (const FileResult opened = gate_.open(save1_, kSave1File, LineFile::Mode::Overwrite); !opened) return opened;
     if (!save1_.writeLine(dealText)) return {save1_.fault()};
+    if (!save1_.truncate(static_cast<long long>(dealText.size()) + 2)) return {FileFault::CannotWrite};
     return {};
 }
 
@@ -109,12 +116,16 @@ std::optional<std::string> DataFiles::readLoadLine()
 FileResult DataFiles::unload(Language language)
 {
     const FileResult ini = writeIni(language);
+    // Where save1.txt takes no lock, this game cannot know of others and
+    // takes itself for the last.
+    const bool last = company_ == ScratchShare::Company::Unknown || scratch_.lastToLeave();
     std::error_code ignored;
     save1_.close();
-    if (!gate_.refused(kSave1File)) std::filesystem::remove(pathOf(kSave1File), ignored);
+    if (last && !gate_.refused(kSave1File)) std::filesystem::remove(pathOf(kSave1File), ignored);
     save_.close();
     load_.close();
-    if (!gate_.refused(kLoadFile)) std::filesystem::remove(pathOf(kLoadFile), ignored);
+    if (last && !gate_.refused(kLoadFile)) std::filesystem::remove(pathOf(kLoadFile), ignored);
+    scratch_.release();
     return ini;
 }
 

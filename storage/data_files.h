@@ -8,6 +8,7 @@
 
 #include "storage/file_gate.h"
 #include "storage/line_file.h"
+#include "storage/scratch_share.h"
 #include "table/language.h"
 
 namespace ravo {
@@ -51,7 +52,8 @@ public:
     std::optional<std::string> readIniLine();
     FileResult writeIni(Language language);
 
-    // Start-up: save1.txt and load.txt emptied, save.txt created if missing.
+    // Start-up: save1.txt and load.txt emptied, unless another game runs in
+    // the folder (they are then its), and save.txt created if missing.
     // Every file that cannot be used is named, ini.txt too when it was
     // refused as it was read.
     StartupResult openAtStartup();
@@ -74,11 +76,14 @@ public:
     // The deal handed back by the load dialog; the handle stays open.
     std::optional<std::string> readLoadLine();
 
-    // Exit: language stored, scratch files removed, save.txt kept.
+    // Exit: language stored, save.txt kept, the scratch files removed by
+    // the last game running in the folder.
     FileResult unload(Language language);
 
 private:
     FileGate gate_;
+    ScratchShare scratch_;
+    ScratchShare::Company company_ = ScratchShare::Company::Unknown;
     LineFile save1_;
     LineFile save_;
     LineFile load_;

@@ -63,7 +63,8 @@ bool LineFile::open(const std::filesystem::path& path, Mode mode)
     int flags = O_CLOEXEC | O_NONBLOCK;
     switch (mode) {
     case Mode::Read: flags |= O_RDONLY; break;
-    case Mode::Write: flags |= O_WRONLY | O_CREAT; break;
+    case Mode::Write:
+    case Mode::Overwrite: flags |= O_WRONLY | O_CREAT; break;
     // Read access as well, to see whether the last line was ended.
     case Mode::Append: flags |= O_RDWR | O_APPEND | O_CREAT; break;
     }
@@ -191,6 +192,14 @@ bool LineFile::tryLock(Lock kind)
 void LineFile::unlock()
 {
     if (fd_ >= 0) flockRetried(fd_, LOCK_UN);
+}
+
+bool LineFile::isNamed(const std::filesystem::path& path) const
+{
+    struct stat open {};
+    struct stat named {};
+    return fd_ >= 0 && ::fstat(fd_, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
 }
 
 std::optional<char> LineFile::lastByte() const

@@ -40,7 +40,9 @@ struct TextLine {
 // system, so a program killed afterwards loses nothing already written.
 class LineFile {
 public:
-    enum class Mode { Read, Write, Append };
+    // Overwrite: written from the start without being emptied first, so
+    // that a reader never finds it empty; the caller cuts off what is left.
+    enum class Mode { Read, Write, Append, Overwrite };
 
     LineFile() = default;
     ~LineFile();
@@ -81,6 +83,9 @@ public:
     // lock in the way. A lock held already may be lost when this fails.
     bool tryLock(Lock kind);
     void unlock();
+    // Whether `path` names the very file open here, not one put in its
+    // place or nothing at all.
+    bool isNamed(const std::filesystem::path& path) const;
 
     // The next line without its line end (CR LF or LF); nullopt at the end.
     // A UTF-8 byte-order mark at the very start is skipped. A line longer

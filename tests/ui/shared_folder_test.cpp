@@ -57,6 +57,30 @@ private slots:
         QCOMPARE(h.window->model().dealText, dealTextOf(chosen));
         h.quit();
     }
+
+    // The second window started on the first one's folder: the first one's
+    // deal stays, the last to deal is in save1.txt, and the files stay
+    // until both windows have quit.
+    void twoWindowsShareTheScratchFilesUntilTheLastQuits()
+    {
+        Form2Harness first;
+        first.open();
+        first.deal(otherSlots());
+        const QByteArray firstDeal = readAll(first.file("save1.txt"));
+        QCOMPARE(firstDeal, QByteArray((dealTextOf(otherSlots()) + "\r\n").c_str()));
+        Form2Harness second;
+        second.open(first.dir->path());
+        QCOMPARE(readAll(first.file("save1.txt")), firstDeal);
+        second.deal(rotatedSlots());
+        const QByteArray secondDeal((dealTextOf(rotatedSlots()) + "\r\n").c_str());
+        QCOMPARE(readAll(first.file("save1.txt")), secondDeal);
+        first.quit();
+        QCOMPARE(readAll(first.file("save1.txt")), secondDeal);
+        QVERIFY(QFile::exists(first.file("load.txt")));
+        second.quit();
+        QVERIFY(!QFile::exists(first.file("save1.txt")));
+        QVERIFY(!QFile::exists(first.file("load.txt")));
+    }
 };
 
 QTEST_MAIN(SharedFolderTest)
