@@ -50,6 +50,8 @@ LineFile& LineFile::operator=(LineFile&& other) noexcept
         pos_ = 0;
         total_ = other.total_;
         totalLimit_ = other.totalLimit_;
+        base_ = other.base_;
+        endAt_ = other.endAt_;
         atStart_ = other.atStart_;
         stoppedAtLimit_ = other.stoppedAtLimit_;
         readFailed_ = other.readFailed_;
@@ -108,6 +110,8 @@ void LineFile::close()
     fd_ = -1;
     pos_ = end_ = total_ = 0;
     totalLimit_ = 0;
+    base_ = 0;
+    endAt_ = -1;
     atStart_ = true;
     stoppedAtLimit_ = false;
     readFailed_ = false;
@@ -218,9 +222,15 @@ int LineFile::nextByte()
             stoppedAtLimit_ = true;
             return -1;
         }
+        std::size_t want = sizeof buffer_;
+        if (endAt_ >= 0) {
+            const long long left = endAt_ - base_ - static_cast<long long>(total_);
+            if (left <= 0) return -1;
+            if (left < static_cast<long long>(want)) want = static_cast<std::size_t>(left);
+        }
         ssize_t n = 0;
         do {
-            n = ::read(fd_, buffer_, sizeof buffer_);
+            n = ::read(fd_, buffer_, want);
         } while (n < 0 && errno == EINTR);
         if (n <= 0) {
             readFailed_ = n < 0;
@@ -231,6 +241,18 @@ int LineFile::nextByte()
         total_ += end_;
     }
     return static_cast<unsigned char>(buffer_[pos_++]);
+}
+
+long long LineFile::position() const { return base_ + static_cast<long long>(total_) - static_cast<long long>(end_ - pos_); }
+
+bool LineFile::seek(long long offset)
+{
+    if (fd_ < 0 || offset < 0 || ::lseek(fd_, offset, SEEK_SET) != offset) return false;
+    pos_ = end_ = total_ = 0;
+    base_ = offset;
+    atStart_ = offset == 0;
+    stoppedAtLimit_ = readFailed_ = false;
+    return true;
 }
 
 std::optional<TextLine> LineFile::readTextLine(std::size_t cap)

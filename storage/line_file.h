@@ -100,6 +100,13 @@ public:
     void keepByteOrderMark() { atStart_ = false; }
     // Reading stops, as at the end, once this many bytes have been read.
     void limitTotal(std::size_t bytes) { totalLimit_ = bytes; }
+    // Where the next line read starts, counted from the file's start.
+    long long position() const;
+    // Reading goes on from `offset`, a line's start; a byte-order mark is
+    // skipped only at the file's very start. False when it cannot.
+    bool seek(long long offset);
+    // Reading ends at `offset`, as at the file's end, whatever comes after.
+    void endAt(long long offset) { endAt_ = offset; }
     bool stoppedAtLimit() const { return stoppedAtLimit_; }
     // Whether the last read failed (as opposed to reaching the end).
     bool readFailed() const { return readFailed_; }
@@ -113,8 +120,10 @@ private:
     char buffer_[4096];
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
-    std::size_t total_ = 0;
+    std::size_t total_ = 0;       // bytes read from the file since base_
     std::size_t totalLimit_ = 0;  // 0: no limit
+    long long base_ = 0;          // the offset reading started at
+    long long endAt_ = -1;        // -1: the file's own end
     bool atStart_ = true;
     bool stoppedAtLimit_ = false;
     bool readFailed_ = false;
