@@ -84,8 +84,11 @@ FileResult DataFiles::appendSave(const std::string& line)
     if (!save_.isOpen()) return {saveOpenFault_ != FileFault::None ? saveOpenFault_ : FileFault::CannotWrite};
     // Every game appends under this lock: the size measured here is then
     // the size to cut back to, and a last line seen without its end was
-    // torn by a crash, not another game's write under way.
-    const bool locked = save_.lock(LineFile::Lock::Exclusive);
+    // torn by a crash, not another game's write under way. A game holds it
+    // for a write and a sync; one that keeps it longer is stuck, and is not
+    // waited for with the window frozen.
+    const LineFile::LockWait lock = save_.lockWithin(LineFile::Lock::Exclusive, kSaveLockPatience);
+    if (lock == LineFile::LockWait::TimedOut) return {FileFault::CannotWrite};
     const long long before = save_.size();
     const std::optional<char> last = save_.lastByte();
     // Nothing, LF after a lone CR, or a whole CR LF.
@@ -95,7 +98,7 @@ FileResult DataFiles::appendSave(const std::string& line)
         result = {save_.fault()};
         save_.cutBackTo(before, bytes + "\r\n");
     }
-    if (locked) save_.unlock();
+    if (lock == LineFile::LockWait::Taken) save_.unlock();
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@ inline constexpr const char* kIniFile = "ini.txt";
 inline constexpr const char* kSaveFile = "save.txt";
 inline constexpr const char* kSave1File = "save1.txt";
 inline constexpr const char* kLoadFile = "load.txt";
+
+// How long a save waits for another game's save to end.
+inline constexpr std::chrono::milliseconds kSaveLockPatience{5000};
 
 // "1" alone means English; anything else, a missing file included, Russian.
 Language iniLanguage(const std::optional<std::string>& firstLine);

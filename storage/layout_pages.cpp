@@ -1,8 +1,6 @@
 #include "storage/layout_pages.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "storage/saved_layouts.h"
 
@@ -14,12 +12,9 @@ namespace {
 // A game stuck in a save is waited for only a little.
 long long settledSize(LineFile& file)
 {
-    using namespace std::chrono_literals;
-    const auto giveUp = std::chrono::steady_clock::now() + 50ms;
-    while (!file.tryLock(LineFile::Lock::Shared) && std::chrono::steady_clock::now() < giveUp)
-        std::this_thread::sleep_for(1ms);
+    const LineFile::LockWait lock = file.lockWithin(LineFile::Lock::Shared, std::chrono::milliseconds(50));
     const long long size = file.size();
-    file.unlock();
+    if (lock == LineFile::LockWait::Taken) file.unlock();
     return size;
 }
 }  // namespace

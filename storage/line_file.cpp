@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <thread>
 #include <utility>
 
 namespace ravo {
@@ -191,6 +192,18 @@ bool LineFile::lock(Lock kind) { return fd_ >= 0 && flockRetried(fd_, kind == Lo
 bool LineFile::tryLock(Lock kind)
 {
     return fd_ >= 0 && flockRetried(fd_, (kind == Lock::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB);
+}
+
+LineFile::LockWait LineFile::lockWithin(Lock kind, std::chrono::milliseconds patience)
+{
+    if (fd_ < 0) return LockWait::NotGiven;
+    const auto giveUp = std::chrono::steady_clock::now() + patience;
+    while (!tryLock(kind)) {
+        if (errno != EWOULDBLOCK) return LockWait::NotGiven;
+        if (std::chrono::steady_clock::now() >= giveUp) return LockWait::TimedOut;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return LockWait::Taken;
 }
 
 void LineFile::unlock()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <initializer_list>
@@ -82,6 +83,10 @@ public:
     // The same without waiting: false at once while another opening holds a
     // lock in the way. A lock held already may be lost when this fails.
     bool tryLock(Lock kind);
+    // Waits no longer than `patience` for the lock. NotGiven: the file is
+    // not open, or its file system keeps no locks.
+    enum class LockWait { Taken, TimedOut, NotGiven };
+    LockWait lockWithin(Lock kind, std::chrono::milliseconds patience);
     void unlock();
     // Whether `path` names the very file open here, not one put in its
     // place or nothing at all.
