@@ -18,6 +18,10 @@ HOLD_SECONDS=4
 command -v strace >/dev/null || { echo "SKIP: no strace"; exit $SKIP; }
 strace -f -qq -o /dev/null true 2>/dev/null || { echo "SKIP: strace cannot trace here"; exit $SKIP; }
 
+# A game held by strace; in a sanitized build without LeakSanitizer, which
+# cannot work under a tracer.
+traced=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f --seccomp-bpf -qq)
+
 start_display 1600x900
 folder="$E2E_WORK/folder"
 mkdir "$folder"
@@ -43,7 +47,7 @@ load_layout() {
 # reading back after the dialog (the first empties it at start-up, the
 # dialog the second).
 held="$E2E_WORK/held-load.log"
-X_AT=0 start_game first "$folder" strace -f --seccomp-bpf -qq -o "$held" -P load.txt -e trace=openat \
+X_AT=0 start_game first "$folder" "${traced[@]}" -o "$held" -P load.txt -e trace=openat \
   -e inject=openat:delay_enter=${HOLD_SECONDS}s:when=3
 first_pid=$GAME_PID first_main=$GAME_MAIN
 X_AT=850 start_game second "$folder"
@@ -75,9 +79,9 @@ echo "ok: each game laid out its own choice"
 # game waits in the system call, with the line written and the lock held.
 KNOWN_MAINS=()
 held="$E2E_WORK/held-save.log"
-X_AT=0 start_game held "$folder" strace -f --seccomp-bpf -qq -o "$held" -P save.txt -e trace=fsync \
+X_AT=0 start_game held "$folder" "${traced[@]}" -o "$held" -P save.txt -e trace=fsync \
   -e inject=fsync:delay_enter=30s
-held_pid=$GAME_PID held_main=$GAME_MAIN  # strace's pid; the game is its child
+held_pid=$GAME_PID held_main=$GAME_MAIN  # env became strace; the game is its child
 X_AT=850 start_game other "$folder"
 other_pid=$GAME_PID other_main=$GAME_MAIN
 focus_game "$held_main"
