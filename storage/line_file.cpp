@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <thread>
 #include <utility>
 
@@ -227,33 +229,32 @@ std::optional<char> LineFile::lastByte() const
     return last;
 }
 
-int LineFile::nextByte()
+bool LineFile::fill()
 {
-    if (pos_ == end_) {
-        if (fd_ < 0 || stoppedAtLimit_ || readFailed_) return -1;
-        if (totalLimit_ != 0 && total_ >= totalLimit_) {
-            stoppedAtLimit_ = true;
-            return -1;
-        }
-        std::size_t want = sizeof buffer_;
-        if (endAt_ >= 0) {
-            const long long left = endAt_ - base_ - static_cast<long long>(total_);
-            if (left <= 0) return -1;
-            if (left < static_cast<long long>(want)) want = static_cast<std::size_t>(left);
-        }
-        ssize_t n = 0;
-        do {
-            n = ::read(fd_, buffer_, want);
-        } while (n < 0 && errno == EINTR);
-        if (n <= 0) {
-            readFailed_ = n < 0;
-            return -1;
-        }
-        pos_ = 0;
-        end_ = static_cast<std::size_t>(n);
-        total_ += end_;
+    if (pos_ < end_) return true;
+    if (fd_ < 0 || stoppedAtLimit_ || readFailed_) return false;
+    if (totalLimit_ != 0 && total_ >= totalLimit_) {
+        stoppedAtLimit_ = true;
+        return false;
     }
-    return static_cast<unsigned char>(buffer_[pos_++]);
+    std::size_t want = sizeof buffer_;
+    if (endAt_ >= 0) {
+        const long long left = endAt_ - base_ - static_cast<long long>(total_);
+        if (left <= 0) return false;
+        if (left < static_cast<long long>(want)) want = static_cast<std::size_t>(left);
+    }
+    ssize_t n = 0;
+    do {
+        n = ::read(fd_, buffer_, want);
+    } while (n < 0 && errno == EINTR);
+    if (n <= 0) {
+        readFailed_ = n < 0;
+        return false;
+    }
+    pos_ = 0;
+    end_ = static_cast<std::size_t>(n);
+    total_ += end_;
+    return true;
 }
 
 long long LineFile::position() const { return base_ + static_cast<long long>(total_) - static_cast<long long>(end_ - pos_); }
@@ -270,18 +271,23 @@ bool LineFile::seek(long long offset)
 
 std::optional<TextLine> LineFile::readTextLine(std::size_t cap)
 {
-    int ch = nextByte();
-    if (ch < 0) return std::nullopt;
+    if (!fill()) return std::nullopt;
     TextLine line;
     // One byte past the cap is kept, so that a CR ending a line of exactly
     // the cap does not count as too much.
     const std::size_t keep = cap + 1 + (atStart_ ? 3 : 0);
-    while (ch >= 0 && ch != '\n') {
-        if (line.bytes.size() < keep)
-            line.bytes.push_back(static_cast<char>(ch));
-        else
-            line.overlong = true;
-        ch = nextByte();
+    while (fill()) {
+        const char* from = buffer_ + pos_;
+        const auto* lineEnd = static_cast<const char*>(std::memchr(from, '\n', end_ - pos_));
+        const std::size_t run = lineEnd != nullptr ? static_cast<std::size_t>(lineEnd - from) : end_ - pos_;
+        const std::size_t room = keep - std::min(keep, line.bytes.size());
+        line.bytes.append(from, std::min(run, room));
+        if (run > room) line.overlong = true;
+        pos_ += run;
+        if (lineEnd != nullptr) {
+            ++pos_;
+            break;
+        }
     }
     if (atStart_ && line.bytes.starts_with(kByteOrderMark)) line.bytes.erase(0, 3);
     atStart_ = false;

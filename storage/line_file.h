@@ -117,7 +117,8 @@ public:
     bool readFailed() const { return readFailed_; }
 
 private:
-    int nextByte();
+    // Bytes in the buffer, read in when it is empty; false at the end.
+    bool fill();
 
     int fd_ = -1;
     bool owned_ = true;
