@@ -10,8 +10,8 @@
 #include "storage/deal_lookup.h"
 #include "storage/line_file.h"
 #include "storage/save_line.h"
-#include "storage/text_encoding.h"
 #include "table/deal_text.h"
+#include "tools/console_text.h"
 #include "tools/solve_report.h"
 #include "tools/solve_stats.h"
 #include "ui/text_catalogue.h"
@@ -194,35 +194,11 @@ DealSource findDeal(const Options& o)
     return dealFromLines(file, o.name, path);
 }
 
-// A piece as it can be read in a message: control characters and bytes that
-// are not UTF-8 written as escapes.
-std::string visible(const std::string& piece)
-{
-    const bool utf8 = isValidUtf8(piece);
-    std::string out;
-    for (char ch : piece) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (ch == '\r')
-            out += "\\r";
-        else if (ch == '\t')
-            out += "\\t";
-        else if (byte < 0x20 || byte == 0x7F || (byte >= 0x80 && !utf8)) {
-            static const char hex[] = "0123456789ABCDEF";
-            out += "\\x";
-            out += hex[byte >> 4];
-            out += hex[byte & 0xF];
-        } else {
-            out += ch;
-        }
-    }
-    return out;
-}
-
 BadInput dealProblemWords(const std::string& deal)
 {
     const ParsedDeal p = parseDealText(deal);
     const std::string n = std::to_string(p.position);
-    const std::string piece = visible(p.piece);
+    const std::string piece = tools::printable(p.piece);
     auto words = [&](Language language) {
         const std::string_view intro = textOf(TextId::SolveDealIntro, language);
         switch (p.error) {
@@ -244,7 +220,9 @@ BadInput dealProblemWords(const std::string& deal)
 
 int refuse(const Options& o, const BadInput& bad)
 {
-    const std::string& words = bad.in(o.language);
+    // Names and options come from the command line as any bytes: shown
+    // escaped, the message stays readable on a terminal and in JSON.
+    const std::string words = tools::printable(bad.in(o.language));
     std::cerr << "ravo-solve: " << words << "\n";
     if (o.json) std::cout << "{\n  \"verdict\": \"error\",\n  \"error\": " << tools::jsonString(words) << "\n}\n";
     return kExitBadInput;
