@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -254,6 +255,13 @@ int main(int argc, char** argv)
     if (o.stats) {
         if (o.source || o.name)
             return refuse(o, bad(TextId::SolveStatsWithDeal));
+        // Past the largest seed the count would wrap round to seed 0.
+        const std::uint64_t first = o.seed.value_or(1);
+        const std::uint64_t lastFirst =
+            std::numeric_limits<std::uint64_t>::max() - (static_cast<std::uint64_t>(*o.stats) - 1);
+        if (first > lastFirst)
+            return refuse(o, bad(TextId::SolveSeedsPastEnd,
+                                 {std::to_string(*o.stats), std::to_string(first), std::to_string(lastFirst)}));
         const tools::StatsRun run{*o.stats, o.seed.value_or(1), o.limits, o.jobs.value_or(0)};
         const tools::StatsSummary summary = tools::runStats(run);
         if (o.json)

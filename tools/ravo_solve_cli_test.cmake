@@ -230,6 +230,19 @@ if(NOT sum EQUAL 30 OR won EQUAL 0 OR lost EQUAL 0)
 endif()
 solve(3 ARGS --stats 5 --nodes 2)
 
+# The seeds of a run stop at the largest: a run that would wrap round to
+# seed 0 is refused, and one that ends on it is taken.
+solve(2 ARGS --stats 5 --seed 18446744073709551614)
+expect_in("${ERR}" "--stats 5 from seed 18446744073709551614 runs past the last seed, 18446744073709551615; start at 18446744073709551611 at most." "a range past the last seed")
+solve(2 ARGS --stats 2 --seed 18446744073709551615 --json)
+string(JSON verdict GET "${OUT}" verdict)
+if(NOT verdict STREQUAL "error")
+  message(FATAL_ERROR "--json on a range past the last seed: ${verdict}")
+endif()
+solve(3 ARGS --stats 5 --seed 18446744073709551611 --nodes 2)
+expect_in("${OUT}" "seeds 18446744073709551611..18446744073709551615," "a range that ends on the last seed")
+solve(3 ARGS --stats 1 --seed 18446744073709551615 --nodes 2)
+
 # Threads share the deals; the figures and the hardest deals stay the same,
 # and a hardest deal's text decides again on its own.
 foreach(line "Winnable:" "confidence interval (Wilson)" "Hardest deals (most positions searched):")
