@@ -3,23 +3,8 @@
 # privileges (root writes anywhere, so root hands this test to "nobody").
 # The window opens, the box names each file and what it means, a saved
 # layout still loads, saving says why it cannot, and save.txt is untouched.
-SKIP=77
-if [ "$(id -u)" -eq 0 ]; then
-  command -v setpriv >/dev/null || { echo "SKIP: root, and no setpriv to run as nobody"; exit $SKIP; }
-  id nobody >/dev/null 2>&1 || { echo "SKIP: root, and no user nobody"; exit $SKIP; }
-  home=$(mktemp -d)
-  trap 'rm -rf "$home"' EXIT
-  # The checkout may lie where nobody cannot go (a private temporary
-  # directory): nobody runs copies of these scripts and of the game.
-  mkdir "$home/e2e"
-  cp "$(dirname "$0")"/*.sh "$(dirname "$0")"/*.py "$home/e2e/"
-  cp "$1" "$home/ravo"
-  chown -R nobody "$home"
-  chmod 755 "$home" "$home/e2e"
-  HOME=$home setpriv --reuid=nobody --regid=nogroup --clear-groups -- \
-    bash "$home/e2e/$(basename "$0")" "$home/ravo" "${@:2}"
-  exit $?
-fi
+source "$(dirname "$0")/as_nobody.sh" || exit 1
+as_nobody_when_root "$0" "$@"
 source "$(dirname "$0")/storage_lib.sh" || exit 1
 in_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh" || exit 1
