@@ -82,21 +82,21 @@ FileResult DataFiles::reopenSaveForAppend()
 FileResult DataFiles::appendSave(const std::string& line)
 {
     if (!save_.isOpen()) return {saveOpenFault_ != FileFault::None ? saveOpenFault_ : FileFault::CannotWrite};
-    // Every game appends under this lock: the size measured here is then
-    // the size to cut back to, and a last line seen without its end was
-    // torn by a crash, not another game's write under way. A game holds it
-    // for a write and a sync; one that keeps it longer is stuck, and is not
-    // waited for with the window frozen.
+    // Every game appends under this lock: a last line seen without its end
+    // was torn by a crash, not another game's write under way. A game holds
+    // it for a write and a sync; one that keeps it longer is stuck, and is
+    // not waited for with the window frozen.
     const LineFile::LockWait lock = save_.lockWithin(LineFile::Lock::Exclusive, kSaveLockPatience);
     if (lock == LineFile::LockWait::TimedOut) return {FileFault::CannotWrite};
-    const long long before = save_.size();
     const std::optional<char> last = save_.lastByte();
     // Nothing, LF after a lone CR, or a whole CR LF.
     const std::string bytes = (!last || *last == '\n' ? "" : *last == '\r' ? "\n" : "\r\n") + line;
     FileResult result;
     if (!save_.writeLine(bytes) || !save_.sync()) {
         result = {save_.fault()};
-        save_.cutBackTo(before, bytes + "\r\n");
+        // Only this game's own bytes: a program that ignores the lock may
+        // have added some since, even ones that read like this line.
+        save_.undoLastWrite();
     }
     if (lock == LineFile::LockWait::Taken) save_.unlock();
     return result;

@@ -48,6 +48,10 @@ LineFile& LineFile::operator=(LineFile&& other) noexcept
         fd_ = std::exchange(other.fd_, -1);
         owned_ = other.owned_;
         fault_ = other.fault_;
+        lastWrite_ = std::move(other.lastWrite_);
+        lastWriteDone_ = std::exchange(other.lastWriteDone_, 0);
+        lastWriteAt_ = other.lastWriteAt_;
+        lastWriteScattered_ = other.lastWriteScattered_;
         std::copy(other.buffer_ + other.pos_, other.buffer_ + other.end_, buffer_);
         end_ = other.end_ - other.pos_;
         pos_ = 0;
@@ -111,6 +115,7 @@ void LineFile::close()
 {
     if (fd_ >= 0 && owned_) ::close(fd_);
     fd_ = -1;
+    lastWriteDone_ = 0;
     pos_ = end_ = total_ = 0;
     totalLimit_ = 0;
     base_ = 0;
@@ -126,8 +131,11 @@ bool LineFile::writeLine(const std::string& text)
         if (fault_ == FileFault::None) fault_ = FileFault::CannotWrite;
         return false;
     }
-    const std::string bytes = text + "\r\n";
-    std::size_t done = 0;
+    std::string& bytes = lastWrite_;
+    bytes.assign(text).append("\r\n");
+    std::size_t& done = lastWriteDone_;
+    done = 0;
+    lastWriteScattered_ = false;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
@@ -135,6 +143,13 @@ bool LineFile::writeLine(const std::string& text)
             fault_ = n < 0 ? writeFault(errno) : FileFault::CannotWrite;
             return false;
         }
+        // Appending, only the system knows where the bytes went: past
+        // whatever another writer added meanwhile, maybe between two parts.
+        const off_t end = ::lseek(fd_, 0, SEEK_CUR);
+        const long long at = end - static_cast<long long>(n);
+        if (end < 0) lastWriteScattered_ = true;
+        else if (done == 0) lastWriteAt_ = at;
+        else if (at != lastWriteAt_ + static_cast<long long>(done)) lastWriteScattered_ = true;
         done += static_cast<std::size_t>(n);
     }
     return true;
@@ -157,25 +172,28 @@ long long LineFile::size() const
 
 bool LineFile::truncate(long long bytes) { return fd_ >= 0 && bytes >= 0 && ::ftruncate(fd_, bytes) == 0; }
 
-bool LineFile::cutBackTo(long long bytes, std::string_view written)
+bool LineFile::undoLastWrite()
 {
-    const long long now = size();
-    if (now < 0 || bytes < 0 || now < bytes) return false;
-    const auto added = static_cast<std::size_t>(now - bytes);
-    if (added == 0) return true;
-    if (added > written.size()) return false;
-    std::string found(added, '\0');
-    std::size_t done = 0;
-    while (done < added) {
-        const ssize_t n = ::pread(fd_, found.data() + done, added - done, bytes + static_cast<long long>(done));
+    const std::size_t done = std::exchange(lastWriteDone_, 0);
+    // Nothing of it reached the file: whatever came after is another's.
+    if (done == 0) return true;
+    if (fd_ < 0 || lastWriteScattered_) return false;
+    const long long end = lastWriteAt_ + static_cast<long long>(done);
+    if (size() != end) return false;
+    std::string found(done, '\0');
+    std::size_t got = 0;
+    while (got < done) {
+        const ssize_t n = ::pread(fd_, found.data() + got, done - got, lastWriteAt_ + static_cast<long long>(got));
         if (n < 0 && errno == EINTR) continue;
-        // A file opened for writing alone cannot be read back: its size is
-        // all there is to go by.
-        if (n < 0 && errno == EBADF) return truncate(bytes);
+        // A file opened for writing alone cannot be read back: where the
+        // bytes went and the file's size are all there is to go by.
+        if (n < 0 && errno == EBADF) return truncate(lastWriteAt_);
         if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
+        got += static_cast<std::size_t>(n);
     }
-    return found == written.substr(0, added) && truncate(bytes);
+    // A writer that takes no lock may still append between this look and
+    // the cut: no call checks and cuts in one step.
+    return std::string_view(found) == std::string_view(lastWrite_).substr(0, done) && truncate(lastWriteAt_);
 }
 
 namespace {

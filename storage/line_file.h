@@ -70,11 +70,14 @@ public:
     bool sync();
     // The file's size now; -1 when it is not open.
     long long size() const;
-    // Cuts the file back to `bytes`, undoing a write that failed halfway.
+    // Cuts the file back to `bytes`.
     bool truncate(long long bytes);
-    // The same, only when everything past `bytes` is a beginning of
-    // `written`: bytes another writer added are never cut.
-    bool cutBackTo(long long bytes, std::string_view written);
+    // Takes back what the last writeLine put in the file, when it failed
+    // halfway or could not be synced: only while the file ends with exactly
+    // those bytes, where the system put them, and they read back as written.
+    // Otherwise nothing is cut, so bytes another writer added, before, after
+    // or while it was written, stay. True when nothing of it is left.
+    bool undoLastWrite();
     // The file's last byte, or nullopt for an empty or unreadable file.
     std::optional<char> lastByte() const;
 
@@ -126,6 +129,11 @@ private:
 
     int fd_ = -1;
     bool owned_ = true;
+    // The last writeLine's bytes, and how many of them went where.
+    std::string lastWrite_;
+    std::size_t lastWriteDone_ = 0;
+    long long lastWriteAt_ = -1;
+    bool lastWriteScattered_ = false;  // not in one run, or not known where
     FileFault fault_ = FileFault::None;
     char buffer_[4096];
     std::size_t pos_ = 0;

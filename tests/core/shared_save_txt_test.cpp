@@ -148,7 +148,8 @@ SaveTxtTally tally(const std::string& bytes)
         }
         std::string line = bytes.substr(from, end - from);
         from = end + 1;
-        if (line == "\r") {
+        // A CR LF alone, or the LF of one whose CR ended the line before.
+        if (line == "\r" || line.empty()) {
             ++t.blank;
             continue;
         }
@@ -202,9 +203,10 @@ struct SharedSaveCase {
     const char* name;
     std::vector<WriterPlan> writers;
     bool fillingDisk = false;  // on a small disk that another process keeps filling
-    // With a writer that takes no lock, only what it wrote is sure to stay:
-    // the games may still see its lines half written.
-    bool onlyNothingLost = false;
+    // Beside a writer that takes no lock, a game that sees its line half
+    // written cannot tell it from one torn by a crash, and ends it first:
+    // a blank line then follows the other's.
+    bool blankLinesAllowed = false;
 };
 using ravo::testing::PrintTo;
 
@@ -275,8 +277,9 @@ TEST_P(SharedSaveTxt, EverySaveReportedDoneIsThereWholeAndNothingElse)
     EXPECT_GT(confirmed.size(), 0u);
     EXPECT_EQ(lost, 0) << "saves reported done are missing";
     EXPECT_EQ(doubled, 0);
-    if (c.onlyNothingLost) return;
-    EXPECT_EQ(t.blank, 0) << "blank lines appeared";
+    if (!c.blankLinesAllowed) {
+        EXPECT_EQ(t.blank, 0) << "blank lines appeared";
+    }
     EXPECT_EQ(leftOver, 0) << "a save that failed left its line";
     EXPECT_TRUE(t.foreign.empty()) << "a torn line: " << (t.foreign.empty() ? "" : t.foreign.front());
     EXPECT_TRUE(t.endsWithLineEnd);
@@ -379,7 +382,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                                                    {1500, 128 << 10},
                                                                                    {1500, 160 << 10}}},
         // Four fail every save without writing a byte: what the other
-        // program added meanwhile is not theirs to cut.
+        // program added meanwhile, even a line begun with the same deal as
+        // theirs, is not theirs to cut.
         SharedSaveCase{"BesideAProgramWithoutTheLock",
                        plans(2, 1500) + plans(4, 1500, 1) +
                            std::vector<WriterPlan>{{.saves = 3000, .lockless = true}},
