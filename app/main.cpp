@@ -1,6 +1,6 @@
 #include <QApplication>
-#include <QFile>
-#include <QStringList>
+#include <QByteArray>
+#include <QList>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -12,6 +12,7 @@
 #include "ui/windows/form1.h"
 #include "ui/windows/form2.h"
 #include "ui/windows/window_icon.h"
+#include "ui/toolkit/data_dir_text.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ constexpr int kExitBadOption = 2;
 int main(int argc, char* argv[])
 {
     // Answered before the QApplication exists: it would abort without a display.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    QList<QByteArray> arguments;
+    for (int i = 0; i < argc; ++i) arguments << QByteArray(argv[i]);
     const ravo::Language language = ravo::terminalLanguage(
         {qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"), qEnvironmentVariable("LANG")});
     const ravo::StartOptions options = ravo::parseStartOptions(arguments, ravo::standardDataDir(), language);
@@ -40,12 +41,17 @@ int main(int argc, char* argv[])
     }
 
     // A data directory that cannot be had is handed to the main window all
-    // the same: its files fail to open there, and the player is told once,
-    // as for a current directory that cannot be written.
+    // the same: its files fail to open there, and the player is told once
+    // which folder and why, here and in the window.
     std::filesystem::path filesDirectory;
+    ravo::DataDirResult dataDirEntered;
     if (options.dataDir) {
-        const std::filesystem::path dataDir = QFile::encodeName(*options.dataDir).toStdString();
-        if (!ravo::enterDataDir(dataDir)) filesDirectory = dataDir;
+        const std::filesystem::path dataDir = options.dataDir->toStdString();
+        dataDirEntered = ravo::enterDataDir(dataDir);
+        if (!dataDirEntered) {
+            filesDirectory = dataDir;
+            std::fputs(ravo::dataDirProblemLine(dataDir, dataDirEntered, language).c_str(), stderr);
+        }
     }
 
     QApplication app(argc, argv);
@@ -59,6 +65,7 @@ int main(int argc, char* argv[])
 
     ravo::Form1 splash(dialogs, [&] {
         mainWindow = std::make_unique<ravo::Form2>(dialogs, random, filesDirectory);
+        if (!dataDirEntered) mainWindow->dataDirUnusable(filesDirectory, dataDirEntered);
         mainWindow->showCentred();
     });
     splash.show();

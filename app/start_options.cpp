@@ -1,7 +1,7 @@
 #include "app/start_options.h"
 
 #include <QCommandLineParser>
-#include <QStandardPaths>
+#include <QStringList>
 
 #include "texts/text_catalogue.h"
 
@@ -11,15 +11,24 @@ namespace {
 
 const char* const kDataDirOption = "--data-dir";
 
-QString helpText(const QString& defaultDataDir, Language language)
+// The parser is given every byte as one character (Latin-1): it reads only
+// the ASCII of the options, and a value comes back byte for byte, where
+// decoding would have put replacement marks for bytes that are not UTF-8.
+QString asCharacters(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
+QByteArray asBytes(const QString& characters) { return characters.toLatin1(); }
+// The same characters as the player reads them.
+QString shown(const QString& characters) { return QString::fromLocal8Bit(asBytes(characters)); }
+
+QString helpText(const QByteArray& defaultDataDir, Language language)
 {
-    const QString where = defaultDataDir.isEmpty() ? QStringLiteral("$XDG_DATA_HOME/ravo") : defaultDataDir;
+    const QString where =
+        defaultDataDir.isEmpty() ? QStringLiteral("$XDG_DATA_HOME/ravo") : QString::fromLocal8Bit(defaultDataDir);
     return QString::fromStdString(filled(TextId::StartHelp, language, {where.toStdString()}));
 }
 
 StartOptions refuse(Language language, TextId reason, const QString& culprit = {})
 {
-    const std::string why = filled(reason, language, {culprit.toStdString()});
+    const std::string why = filled(reason, language, {shown(culprit).toStdString()});
     return {StartOptions::Action::Refuse, std::nullopt,
             QString::fromStdString(filled(TextId::StartRefusal, language, {why}))};
 }
@@ -38,8 +47,11 @@ QStringList withDataDirSpelledOut(QStringList arguments, const QString& defaultD
 
 }  // namespace
 
-StartOptions parseStartOptions(const QStringList& arguments, const QString& defaultDataDir, Language language)
+StartOptions parseStartOptions(const QList<QByteArray>& arguments, const QByteArray& defaultDataDir,
+                               Language language)
 {
+    QStringList characters;
+    for (const QByteArray& argument : arguments) characters << asCharacters(argument);
     QCommandLineParser parser;
     // Qt's own -platform and the like would otherwise read as bundles of
     // one-letter options; the game takes none of them.
@@ -49,7 +61,7 @@ StartOptions parseStartOptions(const QStringList& arguments, const QString& defa
     const QCommandLineOption dataDir("data-dir", {}, "DIR");
     parser.addOptions({help, version, dataDir});
 
-    if (!parser.parse(withDataDirSpelledOut(arguments, defaultDataDir))) {
+    if (!parser.parse(withDataDirSpelledOut(characters, asCharacters(defaultDataDir)))) {
         if (!parser.unknownOptionNames().isEmpty())
             return refuse(language, TextId::StartUnknownOption, parser.unknownOptionNames().first());
         const QString error = parser.errorText();
@@ -61,15 +73,24 @@ StartOptions parseStartOptions(const QStringList& arguments, const QString& defa
     if (parser.isSet(version)) return {StartOptions::Action::Version, std::nullopt, QStringLiteral("ravo " RAVO_VERSION "\n")};
     if (!parser.isSet(dataDir)) return {};
     if (parser.values(dataDir).size() > 1) return refuse(language, TextId::StartDataDirTwice);
-    const QString directory = parser.value(dataDir);
+    const QByteArray directory = asBytes(parser.value(dataDir));
     if (directory.isEmpty()) return refuse(language, defaultDataDir.isEmpty() ? TextId::StartNoHome : TextId::StartDataDirEmpty);
     return {StartOptions::Action::Play, directory, {}};
 }
 
-QString standardDataDir()
+QByteArray standardDataDir()
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return base.isEmpty() ? QString() : base + QStringLiteral("/ravo");
+    // Read here rather than from the toolkit, which takes the root folder
+    // for a home when there is none.
+    auto under = [](QByteArray base, const char* rest) {
+        while (base.endsWith('/')) base.chop(1);
+        return base + rest;
+    };
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    if (dataHome.startsWith('/')) return under(dataHome, "/ravo");
+    const QByteArray home = qgetenv("HOME");
+    if (home.startsWith('/')) return under(home, "/.local/share/ravo");
+    return {};
 }
 
 Language terminalLanguage(const QStringList& localeVariables)

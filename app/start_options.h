@@ -1,7 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <optional>
 
 #include "table/language.h"
@@ -13,20 +14,24 @@ namespace ravo {
 struct StartOptions {
     enum class Action { Play, Help, Version, Refuse };
     Action action = Action::Play;
-    // Where the data files go, when the player asked for a data directory.
-    std::optional<QString> dataDir;
+    // Where the data files go, when the player asked for a data directory:
+    // the very bytes given, be they UTF-8 or not.
+    std::optional<QByteArray> dataDir;
     // The help or version text for standard output, or the one-line refusal
     // for standard error.
     QString text;
 };
 
-// `arguments` includes the program name first, as in argv.
-// `defaultDataDir` is what a bare --data-dir means; the help and the
-// refusals are written in `language`.
-StartOptions parseStartOptions(const QStringList& arguments, const QString& defaultDataDir, Language language);
+// `arguments` are argv's bytes, the program name first.
+// `defaultDataDir` is what a bare --data-dir means (empty when there is
+// none); the help and the refusals are written in `language`.
+StartOptions parseStartOptions(const QList<QByteArray>& arguments, const QByteArray& defaultDataDir,
+                               Language language);
 
-// The per-user data directory: $XDG_DATA_HOME/ravo, ~/.local/share/ravo by default.
-QString standardDataDir();
+// The per-user data directory: $XDG_DATA_HOME/ravo, ~/.local/share/ravo by
+// default; empty when neither names a full path (a relative one is passed
+// over, as the XDG rules say).
+QByteArray standardDataDir();
 
 // The terminal's language, from the locale variables in the order the C
 // library reads them for messages (LC_ALL, LC_MESSAGES, LANG): the first

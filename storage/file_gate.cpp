@@ -1,5 +1,7 @@
 #include "storage/file_gate.h"
 
+#include "storage/replace_file.h"
+
 namespace ravo {
 
 FileResult FileGate::open(LineFile& file, const char* name, LineFile::Mode mode)
@@ -22,11 +24,10 @@ std::optional<std::string> FileGate::readFirstLine(const char* name, std::size_t
 
 FileResult FileGate::writeLines(const char* name, std::initializer_list<std::string> lines)
 {
-    LineFile file;
-    if (const FileResult opened = open(file, name, LineFile::Mode::Write); !opened) return opened;
-    for (const std::string& line : lines)
-        if (!file.writeLine(line)) return {file.fault()};
-    return {};
+    if (refused(name)) return {FileFault::NotAFile};
+    const FileResult written = replaceLines(pathOf(name), lines);
+    if (written.fault == FileFault::NotAFile) refused_.insert(name);
+    return written;
 }
 
 }  // namespace ravo

@@ -24,6 +24,7 @@ public:
 
     // The first line, at most `cap` bytes of it; nullopt when unreadable.
     std::optional<std::string> readFirstLine(const char* name, std::size_t cap, FileResult* result = nullptr);
+    // The file replaced whole by these lines (see replaceLines).
     FileResult writeLines(const char* name, std::initializer_list<std::string> lines);
 
 private:

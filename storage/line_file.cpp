@@ -9,7 +9,6 @@
 
 namespace ravo {
 
-namespace {
 FileFault openFault(int error)
 {
     switch (error) {
@@ -30,6 +29,7 @@ FileFault writeFault(int error)
     return error == ENOSPC || error == EDQUOT ? FileFault::DiskFull : FileFault::CannotWrite;
 }
 
+namespace {
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 }  // namespace
 

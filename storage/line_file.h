@@ -18,6 +18,10 @@ enum class FileFault {
     CannotWrite,  // any other failed write
 };
 
+// Why an open, or a write, failed with the system's error number `error`.
+FileFault openFault(int error);
+FileFault writeFault(int error);
+
 // A result that is true when nothing went wrong.
 struct FileResult {
     FileFault fault = FileFault::None;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 
 #include "table/card.h"
@@ -63,5 +64,10 @@ struct TableModel {
 
     friend bool operator==(const TableModel&, const TableModel&) = default;
 };
+
+// A few lines a person can read: the state, the deal, the cards away from
+// where it put them, the frames, the stacking and the selection. Tests show
+// a table that differs from the expected one this way.
+std::ostream& operator<<(std::ostream& os, const TableModel& table);
 
 }  // namespace ravo

@@ -12,9 +12,10 @@ using enum Shown;
 
 constexpr std::size_t kCount = static_cast<std::size_t>(TextId::Count);
 
-// The screen warning keeps its old wording, title and version number on
-// purpose: four lines joined by a bare CR, the "х" of 800х600 Cyrillic in
-// both languages.
+// The screen warning is the same text in either language, Russian lines and
+// then English ones under a title of its own ("Ravo v1.0"), so that any player
+// can read it. It is shown exactly as written here, spelling included: four
+// lines joined by a bare CR, the "х" of 800х600 Cyrillic in both languages.
 constexpr std::string_view kScreenWarning =
     "Внимание!!! Для работы данной программы необходимо установить \r"
     "разрешение на вашем мониторе не менее 800\u0445"
@@ -284,7 +285,7 @@ Options:
     {StartUnexpectedArgument, Console, "лишний аргумент '%1'", "unexpected argument '%1'"},
     {StartDataDirTwice, Console, "ключ --data-dir указан больше одного раза", "--data-dir given more than once"},
     {StartDataDirEmpty, Console, "после --data-dir= нужна папка", "--data-dir= needs a directory"},
-    {StartNoHome, Console, "нет папки для данных: не заданы ни HOME, ни XDG_DATA_HOME", "no data directory: neither HOME nor XDG_DATA_HOME is set"},
+    {StartNoHome, Console, "нет папки для данных: ни XDG_DATA_HOME, ни HOME не задают полный путь", "no data directory: neither XDG_DATA_HOME nor HOME is set to a full path"},
     {StartOtherError, Console, "ключи не разобраны: %1", "%1"},
     {ReportDeal, Console, "Расклад:%1", "Deal:%1"},
     {ReportWonIn, Console, "Выигрывается за %1:", "Won in %1:"},
@@ -338,6 +339,21 @@ Options:
      "The deal could not be saved: save.txt in the current folder is not a regular file."},
     {SaveFailedWrite, BoxText, "Расклад не сохранен: запись в save.txt не удалась. В save.txt осталось то, что было.",
      "The deal could not be saved: writing save.txt failed. save.txt holds what it held before."},
+    {DataDirUnusable, BoxText, "Папка %1 не годится для файлов игры: %2. Язык и расклады не сохранятся; играть можно как обычно.",
+     "The folder %1 cannot hold the game's files: %2. Neither the language nor the layouts will be kept; the game can still be played."},
+    {DataDirNotAFolder, Words, "%1 — не папка", "%1 is not a folder"},
+    {DataDirLinkToNothing, Words, "%1 — ссылка, которая не ведёт к папке", "%1 is a link that leads to no folder"},
+    {DataDirNameTooLong, Words, "часть её имени длиннее, чем допускает система",
+     "a part of its name is longer than the system allows"},
+    {DataDirPathTooLong, Words, "её имя длиннее, чем допускает система", "its name is longer than the system allows"},
+    {DataDirNoPermission, Words, "нет прав на запись в %1", "there is no permission to write in %1"},
+    {DataDirNoEntry, Words, "нет прав на вход в %1", "there is no permission to enter %1"},
+    {DataDirReadOnly, Words, "%1 — на файловой системе только для чтения", "%1 is on a read-only file system"},
+    {DataDirTakesNoFiles, Words, "в %1 нельзя создавать файлы", "no files can be made in %1"},
+    {DataDirCannotCreate, Words, "папку %1 не удалось создать", "%1 could not be made"},
+    {SaveFailedNoDataDir, BoxText, "Расклад не сохранен: папка %1 не годится для файлов игры.",
+     "The deal could not be saved: the folder %1 cannot hold the game's files."},
+    {DataDirOnStandardError, Console, "ravo: %1\n", "ravo: %1\n", true},
 
     // assists
     {AssistUndo, MenuItem, "Отменить ход", "Undo move"},

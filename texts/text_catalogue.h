@@ -230,6 +230,18 @@ enum class TextId {
     SaveFailedNoAccess,
     SaveFailedNotAFile,
     SaveFailedWrite,
+    DataDirUnusable,  // %1 the folder asked for, %2 why: one of the reasons below
+    DataDirNotAFolder,      // %1 the part at fault
+    DataDirLinkToNothing,   // %1 the part at fault
+    DataDirNameTooLong,
+    DataDirPathTooLong,
+    DataDirNoPermission,    // %1 the part at fault
+    DataDirNoEntry,         // %1 the part at fault
+    DataDirReadOnly,        // %1 the part at fault
+    DataDirTakesNoFiles,    // %1 the folder
+    DataDirCannotCreate,    // %1 the part at fault
+    SaveFailedNoDataDir,    // %1 the folder asked for
+    DataDirOnStandardError, // %1 the text of DataDirUnusable
 
     // assists
     AssistUndo,

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "case_name.h"
 
 namespace ravo {
@@ -12,17 +18,19 @@ using ravo::testing::PrintTo;
 
 const QString kDefault = QStringLiteral("/home/player/.local/share/ravo");
 
-StartOptions parse(QStringList arguments, const QString& defaultDir = kDefault,
+// The arguments as argv holds them: bytes, here the UTF-8 of each.
+StartOptions parse(const QStringList& arguments, const QString& defaultDir = kDefault,
                    Language language = Language::English)
 {
-    arguments.prepend(QStringLiteral("ravo"));
-    return parseStartOptions(arguments, defaultDir, language);
+    QList<QByteArray> bytes{"ravo"};
+    for (const QString& argument : arguments) bytes << argument.toUtf8();
+    return parseStartOptions(bytes, defaultDir.toUtf8(), language);
 }
 
 struct PlayCase {
     const char* name;
     QStringList arguments;
-    std::optional<QString> dataDir;
+    std::optional<QByteArray> dataDir;
 };
 
 class PlayOptions : public ::testing::TestWithParam<PlayCase> {};
@@ -38,11 +46,11 @@ TEST_P(PlayOptions, PlayWithTheDataDirectoryAskedFor)
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlayOptions,
     ::testing::Values(PlayCase{"NoOptionsKeepTheCurrentDirectory", {}, std::nullopt},
-                    PlayCase{"BareDataDirMeansTheStandardOne", {"--data-dir"}, kDefault},
+                    PlayCase{"BareDataDirMeansTheStandardOne", {"--data-dir"}, kDefault.toUtf8()},
                     PlayCase{"DataDirWithEquals", {"--data-dir=/tmp/deals"}, "/tmp/deals"},
                     PlayCase{"DataDirWithItsValueNext", {"--data-dir", "/tmp/deals"}, "/tmp/deals"},
                     PlayCase{"RelativeDataDirIsKeptAsGiven", {"--data-dir=deals"}, "deals"},
-                    PlayCase{"CyrillicDataDir", {"--data-dir=/tmp/расклады"}, "/tmp/расклады"}),
+                    PlayCase{"CyrillicDataDir", {"--data-dir=/tmp/расклады"}, QByteArray("/tmp/расклады")}),
     ravo::testing::CaseName());
 
 TEST(StartOptions, HelpNamesTheOptionAndTheStandardDirectory)
@@ -130,6 +138,95 @@ TEST(StartOptions, RussianHelpAndRefusals)
     EXPECT_TRUE(parse({"--fullscreen"}, kDefault, Language::Russian).text.contains("неизвестный ключ 'fullscreen'"));
     // The version reads the same in both.
     EXPECT_EQ(parse({"--version"}, kDefault, Language::Russian).text, parse({"--version"}).text);
+}
+
+// A name that is not UTF-8 is the name of a folder all the same: it is
+// taken byte for byte, wherever the option and its value stand.
+TEST(StartOptions, ADataDirThatIsNotUtf8KeepsItsBytes)
+{
+    const QByteArray name("/tmp/\xff\xfe-\xd1\x80\xe0");
+    for (const QList<QByteArray>& arguments :
+         {QList<QByteArray>{"ravo", "--data-dir=" + name}, QList<QByteArray>{"ravo", "--data-dir", name},
+          QList<QByteArray>{"ravo", "-data-dir=" + name}}) {
+        const StartOptions options = parseStartOptions(arguments, kDefault.toUtf8(), Language::English);
+        EXPECT_EQ(options.action, Action::Play) << options.text.toStdString();
+        EXPECT_EQ(options.dataDir, name) << arguments.last().toStdString();
+    }
+    // A bare --data-dir takes the standard one as its bytes too.
+    const QByteArray home("/home/\xe9l\xe8ve/.local/share/ravo");
+    EXPECT_EQ(parseStartOptions({"ravo", "--data-dir"}, home, Language::English).dataDir, home);
+    // Refusals still name what was given, as readable text.
+    const StartOptions refused = parseStartOptions({"ravo", "--расклад"}, home, Language::English);
+    EXPECT_EQ(refused.action, Action::Refuse);
+    EXPECT_TRUE(refused.text.contains(QString("'расклад'"))) << refused.text.toStdString();
+}
+
+// The environment of one case, put back afterwards.
+class Environment {
+public:
+    Environment(std::initializer_list<std::pair<const char*, const char*>> values)
+    {
+        for (const auto& [name, value] : values) {
+            const char* now = std::getenv(name);
+            saved_.push_back({name, now != nullptr ? std::optional<std::string>(now) : std::nullopt});
+            if (value != nullptr)
+                ::setenv(name, value, 1);
+            else
+                ::unsetenv(name);
+        }
+    }
+    ~Environment()
+    {
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                ::setenv(name, value->c_str(), 1);
+            else
+                ::unsetenv(name);
+        }
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+struct StandardCase {
+    const char* name;
+    const char* dataHome;  // nullptr: unset
+    const char* home;
+    const char* expected;  // "": none
+};
+
+class StandardDataDir : public ::testing::TestWithParam<StandardCase> {};
+
+TEST_P(StandardDataDir, FollowsTheXdgRulesAndIsNoneWithoutAHome)
+{
+    const Environment environment{{"XDG_DATA_HOME", GetParam().dataHome}, {"HOME", GetParam().home}};
+    EXPECT_EQ(standardDataDir(), QByteArray(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StandardDataDir,
+    ::testing::Values(StandardCase{"DataHomeFirst", "/srv/data", "/home/p", "/srv/data/ravo"},
+                      StandardCase{"HomeWithoutDataHome", nullptr, "/home/p", "/home/p/.local/share/ravo"},
+                      StandardCase{"EmptyDataHomeIsUnset", "", "/home/p", "/home/p/.local/share/ravo"},
+                      StandardCase{"RelativeDataHomeIsPassedOver", "data", "/home/p", "/home/p/.local/share/ravo"},
+                      StandardCase{"RootAsHome", nullptr, "/", "/.local/share/ravo"},
+                      StandardCase{"HomeNotUtf8", nullptr, "/home/\xe9", "/home/\xe9/.local/share/ravo"},
+                      StandardCase{"Neither", nullptr, nullptr, ""},
+                      StandardCase{"BothEmpty", "", "", ""},
+                      StandardCase{"OnlyRelativeOnes", "data", "home", ""}),
+    ravo::testing::CaseName());
+
+// The command line as main() hands it over on a machine with no home.
+TEST(StartOptions, WithoutAHomeABareDataDirIsRefusedAndTheHelpNamesNoRootFolder)
+{
+    const Environment environment{{"XDG_DATA_HOME", nullptr}, {"HOME", nullptr}};
+    const StartOptions refused = parseStartOptions({"ravo", "--data-dir"}, standardDataDir(), Language::English);
+    EXPECT_EQ(refused.action, Action::Refuse);
+    EXPECT_FALSE(refused.dataDir);
+    EXPECT_TRUE(refused.text.contains("HOME")) << refused.text.toStdString();
+    const StartOptions help = parseStartOptions({"ravo", "--help"}, standardDataDir(), Language::English);
+    EXPECT_FALSE(help.text.contains("/.local/share")) << help.text.toStdString();
 }
 
 struct LocaleCase {

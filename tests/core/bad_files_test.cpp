@@ -11,6 +11,7 @@
 #include <string>
 
 #include "case_name.h"
+#include "file_size_limit.h"
 #include "layout_fixture.h"
 #include "scratch_dir.h"
 #include "storage/data_files.h"
@@ -27,6 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::rotatedDeal;
+using testing::FileSizeLimit;
 using testing::ScratchDir;
 
 enum class Kind { Fifo, Directory, DevZero };
@@ -184,29 +186,6 @@ TEST(StdinLimit, ReadingStopsAtTheLimitAndSaysSo)
     in.close();
     ::close(fd);
 }
-
-// A write cut short halfway, as on a full disk: here by a file-size limit,
-// which fails the write after part of it went through.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
 
 TEST(FailedSave, LeavesSaveTxtExactlyAsItWasBefore)
 {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "case_name.h"
+#include "scratch_dir.h"
 #include "storage/data_files.h"
 
 namespace ravo {
@@ -37,23 +38,10 @@ void writeBytes(const fs::path& path, const std::string& bytes)
 // Each test gets a directory of its own, removed afterwards.
 class DataFilesDir : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "ravo_data_files_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ignored);
-        for (const auto& entry : fs::directory_iterator(dir, ignored))
-            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(dir, ignored);
-    }
-    fs::path file(const char* name) const { return dir / name; }
+    fs::path file(const char* name) const { return scratch / name; }
 
-    fs::path dir;
+    testing::ScratchDir scratch;
+    const fs::path& dir = scratch.path();
 };
 
 using StartUp = DataFilesDir;

@@ -11,7 +11,8 @@
 
 namespace ravo::testing {
 
-// A fresh, empty directory for one test's files, removed afterwards.
+// A fresh, empty directory for one test's files, removed afterwards, also
+// when a test took the owner's rights away from it or from a file in it.
 class ScratchDir {
 public:
     ScratchDir()
@@ -29,8 +30,12 @@ public:
     }
     ~ScratchDir()
     {
+        namespace fs = std::filesystem;
         std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        for (const auto& entry : fs::directory_iterator(path_, ignored))
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(path_, ignored);
     }
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;

@@ -462,6 +462,50 @@ open_main() {
   table_origin "$MAIN"
 }
 
+# Deals with F2 on the main window found by table_origin, the pointer parked:
+# the table as it was into $E2E_WORK/design.ppm, the dealt one, once it has
+# settled, into $E2E_WORK/dealt.ppm, and the deal that F2 wrote to the file
+# $1 (save1.txt) into DEAL.
+deal_with_f2() {
+  park_pointer
+  settled_table_shot "$E2E_WORK/design.ppm" || fail "the table does not settle"
+  xdotool key F2
+  DEAL=$(wait_file_line "$1") || fail "F2 wrote no $1"
+  wait_for 3 table_differs "$E2E_WORK/design.ppm" || fail "F2 dealt nothing on the table"
+  settled_table_shot "$E2E_WORK/dealt.ppm" || fail "the dealt table does not settle"
+}
+
+# True when exactly one visible window's title matches the anchored pattern $1.
+one_window_titled() {
+  local count
+  count=$(visible_count "$1")
+  seen "$count windows titled $1"
+  [ "$count" -eq 1 ]
+}
+
+# Saves the deal on the table as a player does: F3 on the main window $3,
+# the name $1 pasted into the input box, Return. Waits for the box that
+# answers and its focus; its id in SAVE_BOX. Windows are told by the title
+# pattern $2.
+save_deal_as() {
+  local name=$1 title=$2 main=$3 input
+  xdotool key F3
+  input=$(wait_new_window "$title" 5 "$main") || fail "F3 showed no input box"
+  wait_active "$input" || fail "the input box has no focus"
+  paste_text "$name"
+  xdotool key Return
+  SAVE_BOX=$(wait_new_window "$title" 5 "$main" "$input") || fail "no box after the name was given"
+  wait_active "$SAVE_BOX" || fail "the save box has no focus"
+}
+
+# Return on the box that answered a save titled like $1: it closes, and the
+# main window $2 has the focus again.
+close_save_box() {
+  xdotool key Return
+  wait_for 5 one_window_titled "$1" || fail "the save box did not close"
+  wait_active "$2" || fail "the focus did not come back to the main window"
+}
+
 # Alt+F4 on the main window $1 and Yes to the quit question: the program ends.
 quit_with_yes() {
   local box

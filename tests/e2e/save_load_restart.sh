@@ -8,12 +8,6 @@ NAME="Утренний расклад"
 TITLE='^Раво v2\.0$'
 
 slot1_framed() { pixel_is "$W/screen.png" $((TABLE_X + 120 / 15 + 1)) $((TABLE_Y + 120 / 15 + 37)) "255,215,0"; }
-only_main_left() {
-  local count
-  count=$(visible_count "$TITLE")
-  seen "$count windows titled $TITLE"
-  [ "$count" -eq 1 ]
-}
 # Asks the quit question with Alt+F4 and answers Yes.
 quit_with_yes() {
   xdotool key alt+F4
@@ -31,26 +25,14 @@ main=$(pass_splash_to_main) || fail "no main window"
 wait_active "$main" || fail "the main window has no focus"
 table_origin "$main"
 
-park_pointer
-settled_table_shot "$W/design.ppm" || fail "the table does not settle"
-xdotool key F2
-deal=$(wait_file_line "$W/save1.txt") || fail "F2 wrote no save1.txt"
-wait_for 3 table_differs "$W/design.ppm" || fail "F2 dealt nothing on the table"
-settled_table_shot "$W/dealt.ppm" || fail "the dealt table does not settle"
+deal_with_f2 "$W/save1.txt"
+deal=$DEAL
 
-xdotool key F3
-input=$(wait_new_window "$TITLE" 5 "$main") || fail "F3 showed no input box"
-wait_active "$input" || fail "the input box has no focus"
-paste_text "$NAME"
-xdotool key Return
-saved=$(wait_new_window "$TITLE" 5 "$main" "$input") || fail "no box after the name was given"
-wait_active "$saved" || fail "the save box has no focus"
+save_deal_as "$NAME" "$TITLE" "$main"
 printf '%s, %s, \r\n' "$deal" "$NAME" >"$W/expected_save.txt"
 cmp -s "$W/expected_save.txt" "$W/save.txt" ||
   fail "save.txt is not the deal, the name and CR LF: $(od -c "$W/save.txt" | head -3)"
-xdotool key Return
-wait_for 5 only_main_left || fail "the save box did not close"
-wait_active "$main" || fail "the focus did not come back to the main window"
+close_save_box "$TITLE" "$main"
 
 # Slot 1 is the outermost of its row, so its card can go to the centre cell.
 click_twips 120 120
@@ -78,7 +60,7 @@ wait_for 3 table_matches "$W/dealt.ppm" || fail "the loaded table differs from t
 # A loaded deal is in play: a card can be selected without a New game.
 click_twips 120 120
 wait_for 3 slot1_framed || fail "the card on slot 1 is not framed after loading"
-holds_for 0.5 only_main_left || fail "a message box answered the click on a loaded deal"
+holds_for 0.5 one_window_titled "$TITLE" || fail "a message box answered the click on a loaded deal"
 quit_with_yes
 
 cmp -s "$W/expected_save.txt" "$W/save.txt" || fail "save.txt changed after the save"

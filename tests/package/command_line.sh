@@ -68,6 +68,23 @@ once --data-dir=/tmp/a --data-dir=/tmp/b
 --data-dir --data-dir=
 CASES
 
+# With neither HOME nor XDG_DATA_HOME there is no standard data directory:
+# a bare --data-dir is refused, and nothing is made under the root folder,
+# which the toolkit would take for the home.
+homeless() {
+  local had=no
+  [ -e /.local/share/ravo ] && had=yes
+  OUT=$(cd "$work/here" && env -i PATH=/usr/bin:/bin "$program" "$@" 2>"$work/err")
+  RC=$?
+  ERR=$(cat "$work/err")
+  [ $had = yes ] || [ ! -e /.local/share/ravo ] || { echo "  /.local/share/ravo was made" >&2; return 1; }
+}
+CASE="--data-dir without a home" homeless --data-dir
+CASE="--data-dir without a home" check one_refusal HOME
+CASE="--help without a home" homeless --help
+CASE="--help without a home" check answers 0
+CASE="--help without a home names no folder under the root" check bash -c '! grep -q "//\|/\.local/share" <<<"$1"' _ "$OUT"
+
 # Started in a folder that holds files named like the libraries it needs,
 # the program still loads the system's own: it has no search path that
 # reaches the current directory.

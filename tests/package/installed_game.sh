@@ -43,7 +43,6 @@ splash_to_main() {
 }
 # Every file under $1, relative to it, sorted.
 files_under() { (cd "$1" && find . -mindepth 1 -type f | sed 's|^\./||' | sort); }
-one_window_titled() { [ "$(visible_count "$1")" -eq 1 ]; }
 mode_of() { stat -c %a "$1"; }
 
 # First start from the menu: the data directory is made, private, before the
@@ -66,24 +65,10 @@ window_class=$(xprop -id "$main" WM_CLASS)
 window_icons=$(xprop -id "$main" _NET_WM_ICON)
 grep -q 'Icon (48 x 48)' <<<"$window_icons" || fail "the main window shows no 48 px icon"
 table_origin "$main"
-park_pointer
-settled_table_shot "$W/design.ppm" || fail "the table does not settle"
-xdotool key F2
-deal=$(wait_file_line "$data/save1.txt") || fail "F2 wrote no save1.txt in $data"
-table_differs() { table_shot "$W/now.ppm"; [ "$(pixels_differing "$1" "$W/now.ppm")" != 0 ]; }
-table_matches() { table_shot "$W/now.ppm"; [ "$(pixels_differing "$1" "$W/now.ppm")" = 0 ]; }
-wait_for 3 table_differs "$W/design.ppm" || fail "F2 dealt nothing on the table"
-settled_table_shot "$W/dealt.ppm" || fail "the dealt table does not settle"
-xdotool key F3
-input=$(wait_new_window "$TITLE" 5 "$main") || fail "F3 showed no input box"
-wait_active "$input" || fail "the input box has no focus"
-paste_text "Расклад из меню"
-xdotool key Return
-saved=$(wait_new_window "$TITLE" 5 "$main" "$input") || fail "no box after the name was given"
-wait_active "$saved" || fail "the save box has no focus"
-xdotool key Return
-wait_for 5 one_window_titled "$TITLE" || fail "the save box did not close"
-wait_active "$main" || fail "the focus did not come back to the main window"
+deal_with_f2 "$data/save1.txt"
+deal=$DEAL
+save_deal_as "Расклад из меню" "$TITLE" "$main"
+close_save_box "$TITLE" "$main"
 xdotool key ctrl+e
 wait_for 2 file_is "$data/ini.txt" '1\r\n' || fail "Ctrl+E did not write ini.txt in $data"
 quit_with_yes "$main"

@@ -6,8 +6,7 @@
 
 #include "fake_dialogs.h"
 #include "ui/toolkit/svg_picture.h"
-#include "ui/windows/form3.h"
-#include "ui/windows/form4.h"
+#include "ui/windows/about_window.h"
 
 namespace ravo {
 
@@ -15,8 +14,7 @@ namespace {
 
 std::unique_ptr<AboutWindow> makeWindow(const QString& form, Dialogs& dialogs, const QString& helpFile)
 {
-    if (form == "Form3") return std::make_unique<Form3>(dialogs, helpFile);
-    return std::make_unique<Form4>(dialogs, helpFile);
+    return std::make_unique<AboutWindow>(form == "Form3" ? Language::Russian : Language::English, dialogs, helpFile);
 }
 
 // Designed twips over 15, a control in Frame1 relative to the frame.
@@ -162,8 +160,8 @@ private slots:
     void languagesDoNotMix()
     {
         testing::FakeDialogs dialogs;
-        Form3 russian(dialogs, "ravo.HLP");
-        Form4 english(dialogs, "ravoe.HLP");
+        AboutWindow russian(Language::Russian, dialogs, "ravo.HLP");
+        AboutWindow english(Language::English, dialogs, "ravoe.HLP");
         const QRegularExpression cyrillic("[\u0400-\u04FF]");
         for (const char* name : {"Label2", "Label7", "Label4", "Label3", "Label5", "Label6"}) {
             QVERIFY2(russian.findChild<QLabel*>(name)->text().contains(cyrillic), name);

@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "form2_case.h"
 #include "form2_fixture.h"
 #include "table/slots.h"
 #include "ui/windows/form5.h"
@@ -9,18 +10,10 @@
 using namespace ravo;
 using namespace ravo::testing;
 
-class Form2CommandsTest : public QObject {
+class Form2CommandsTest : public Form2Case {
     Q_OBJECT
-    std::unique_ptr<Form2Harness> h;
 
 private slots:
-    void init() { h = std::make_unique<Form2Harness>(); }
-    void cleanup()
-    {
-        h->quit();
-        h.reset();
-    }
-
     void languageCommandsSetEveryCaptionAndStoreAtOnce()
     {
         h->open();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <sys/stat.h>
 
+#include "form2_case.h"
 #include "form2_fixture.h"
 #include "table/slots.h"
 #include "ui/windows/form5.h"
@@ -25,18 +26,10 @@ int boxesNaming(const FakeDialogs& dialogs, const QString& file)
 
 }  // namespace
 
-class Form2StorageTest : public QObject {
+class Form2StorageTest : public Form2Case {
     Q_OBJECT
-    std::unique_ptr<Form2Harness> h;
 
 private slots:
-    void init() { h = std::make_unique<Form2Harness>(); }
-    void cleanup()
-    {
-        h->quit();
-        h.reset();
-    }
-
     void aLoadWhoseHandOverFailsStillLaysTheDealOutAndSaysSoOnce()
     {
         const std::vector<int> other = otherSlots();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "fake_dialogs.h"
+#include "form2_case.h"
 #include "form2_fixture.h"
 #include "table/places.h"
 #include "table/slots.h"
@@ -17,20 +18,12 @@ using namespace ravo;
 
 using namespace ravo::testing;
 
-class Form2Test : public QObject {
+class Form2Test : public Form2Case {
     Q_OBJECT
 
-    std::unique_ptr<Form2Harness> h;
     Form2Harness& t() { return *h; }
 
 private slots:
-    void init() { h = std::make_unique<Form2Harness>(); }
-    void cleanup()
-    {
-        h->quit();
-        h.reset();
-    }
-
     void menusAsBuilt_data()
     {
         QTest::addColumn<QString>("name");

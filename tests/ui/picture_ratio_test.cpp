@@ -15,9 +15,8 @@
 #include "ui/table/table_view.h"
 #include "ui/toolkit/prerendered_image.h"
 #include "ui/toolkit/svg_picture.h"
+#include "ui/windows/about_window.h"
 #include "ui/windows/form1.h"
-#include "ui/windows/form3.h"
-#include "ui/windows/form4.h"
 #include "ui/windows/window_icon.h"
 
 using namespace ravo;
@@ -91,8 +90,8 @@ class PictureRatioTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The splash as it shows now against the same picture drawn from its
-    // SVG while the window is painted, as it used to be.
+    // The splash as it shows against the same picture drawn from its SVG
+    // while the window is painted.
     void theSplashIsTheSvgsOwnPixels_data()
     {
         QTest::addColumn<qreal>("ratio");
@@ -206,8 +205,8 @@ private slots:
         testing::FakeDialogs dialogs;
         std::unique_ptr<QWidget> shown;
         if (window == "Form1") shown = std::make_unique<Form1>(dialogs, [] {});
-        else if (window == "Form3") shown = std::make_unique<Form3>(dialogs, "ravo.HLP");
-        else shown = std::make_unique<Form4>(dialogs, "ravo.HLP");
+        else shown = std::make_unique<AboutWindow>(window == "Form3" ? Language::Russian : Language::English, dialogs,
+                                                   "ravo.HLP");
         QVERIFY(!shown->findChildren<SvgPicture*>().isEmpty());
         QCOMPARE(differingPixels(paintedWindow(*shown, ratio), paintedWithTheLibrary(*shown, ratio)), 0);
     }

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <vector>
 
+#include "form2_case.h"
 #include "solver/hint.h"
 #include "solver/position.h"
 #include "table_play_fixture.h"
@@ -23,10 +24,10 @@ constexpr int kSearchWait = 30000;
 
 }  // namespace
 
-class TableAccessibleTest : public QObject {
+// The events a reader hears need a platform bridge, which the offscreen
+// platform lacks: the real-window test over the accessibility bus hears them.
+class TableAccessibleTest : public OpenForm2Case {
     Q_OBJECT
-
-    std::unique_ptr<Form2Harness> h;
 
     TableView* view() { return h->window->table(); }
     TableAccessible* table()
@@ -62,19 +63,6 @@ class TableAccessibleTest : public QObject {
     }
 
 private slots:
-    // The events a reader hears need a platform bridge, which the offscreen
-    // platform lacks: the real-window test over the accessibility bus hears them.
-    void init()
-    {
-        h = std::make_unique<Form2Harness>();
-        h->open();
-    }
-    void cleanup()
-    {
-        h->quit();
-        h.reset();
-    }
-
     void namesOfEveryKindOfTargetInBothLanguages_data()
     {
         QTest::addColumn<Hit>("target");

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include "form2_case.h"
 #include "table_play_fixture.h"
 #include "ui/table/card_pictures.h"
 
@@ -29,10 +30,9 @@ const QPoint kBareTable(350, 515);  // below the bottom row, between no cards
 
 Q_DECLARE_METATYPE(DragCase)
 
-class TableDragTest : public QObject {
+class TableDragTest : public Form2Case {
     Q_OBJECT
 
-    std::unique_ptr<Form2Harness> h;
     TableView* view() { return h->window->table(); }
 
     void dealt(Form2Harness& w)
@@ -51,13 +51,6 @@ class TableDragTest : public QObject {
     }
 
 private slots:
-    void init() { h = std::make_unique<Form2Harness>(); }
-    void cleanup()
-    {
-        h->quit();
-        h.reset();
-    }
-
     // Every drag is played once, and the same table is played by clicks in a
     // second window: a drop on a target is a click there; any other drop
     // leaves what the press did.

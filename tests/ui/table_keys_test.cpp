@@ -4,6 +4,7 @@
 #include <QTest>
 #include <vector>
 
+#include "form2_case.h"
 #include "table_play_fixture.h"
 
 using namespace ravo;
@@ -26,26 +27,13 @@ const std::vector<Hit>& steps()
 
 Q_DECLARE_METATYPE(std::vector<Hit>)
 
-class TableKeysTest : public QObject {
+class TableKeysTest : public OpenForm2Case {
     Q_OBJECT
-
-    std::unique_ptr<Form2Harness> h;
 
     TableView* table() { return h->window->table(); }
     void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(table(), k, mods); }
 
 private slots:
-    void init()
-    {
-        h = std::make_unique<Form2Harness>();
-        h->open();
-    }
-    void cleanup()
-    {
-        h->quit();
-        h.reset();
-    }
-
     void theTableHasTheKeyboardWhenTheWindowOpens()
     {
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table()));

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "form2_case.h"
 #include "table_play_fixture.h"
 
 using namespace ravo;
@@ -52,10 +53,9 @@ QRect drawnAt(const TableModel& model, CardId c) { return cardRect(model.left(c)
 Q_DECLARE_METATYPE(std::vector<Hit>)
 Q_DECLARE_METATYPE(std::vector<CardId>)
 
-class TableRepaintTest : public QObject {
+class TableRepaintTest : public OpenForm2Case {
     Q_OBJECT
 
-    std::unique_ptr<Form2Harness> h;
     PaintLog log;
 
     // The table as it is on the screen now, made of whatever was repainted.
@@ -73,8 +73,7 @@ class TableRepaintTest : public QObject {
 private slots:
     void init()
     {
-        h = std::make_unique<Form2Harness>();
-        h->open();
+        OpenForm2Case::init();
         h->window->action("ig4")->trigger();  // refusals are told: the box must not hide a repaint
         h->deal();
         settle();
@@ -84,8 +83,7 @@ private slots:
     void cleanup()
     {
         h->window->table()->removeEventFilter(&log);
-        h->quit();
-        h.reset();
+        Form2Case::cleanup();
     }
 
     // Each row: the clicks that lead up, the click under test, and the cards

@@ -16,9 +16,8 @@
 #include "ui/toolkit/qt_dialogs.h"
 #include "ui/toolkit/standard_buttons.h"
 #include "ui/toolkit/texts.h"
+#include "ui/windows/about_window.h"
 #include "ui/windows/form1.h"
-#include "ui/windows/form3.h"
-#include "ui/windows/form4.h"
 #include "ui/windows/form5.h"
 
 Q_DECLARE_METATYPE(ravo::Language)
@@ -145,11 +144,8 @@ private slots:
             seen.menus(*main.window);
             seen.controls(*main.window);
 
-            std::unique_ptr<AboutWindow> about;
-            if (language == Language::Russian)
-                about = std::make_unique<Form3>(main.dialogs, "ravo.HLP");
-            else
-                about = std::make_unique<Form4>(main.dialogs, "ravoe.HLP");
+            auto about = std::make_unique<AboutWindow>(language, main.dialogs,
+                                                       language == Language::Russian ? "ravo.HLP" : "ravoe.HLP");
             about->show();
             seen.title(*about);
             seen.controls(*about);
@@ -245,8 +241,8 @@ private slots:
         QVERIFY2(width >= widthForTitle(title), qPrintable(QString::number(width)));
     }
 
-    // The shortest texts the game shows: the box used to be narrower than
-    // the title bar needs ("Rav... 2.0").
+    // The shortest texts the game shows: a box as wide as its text alone
+    // would be narrower than its title bar needs ("Rav... 2.0").
     void shortBoxShowsItsWholeTitle_data()
     {
         QTest::addColumn<Language>("language");

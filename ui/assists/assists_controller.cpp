@@ -8,7 +8,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QShortcut>
 #include <algorithm>
 
@@ -18,14 +17,13 @@
 #include "ui/table/hint_marks.h"
 #include "ui/table/table_view.h"
 #include "ui/toolkit/texts.h"
+#include "ui/toolkit/user_settings.h"
 
 namespace ravo {
 
 const char* const AssistsController::kIndicatorKey = "assists/canIStillWin";
 
 namespace {
-
-QSettings userSettings() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "ravo", "ravo"); }
 
 bool isModifier(int key)
 {

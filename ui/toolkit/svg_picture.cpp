@@ -76,7 +76,8 @@ void SvgPicture::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
-// A click is press and release on the picture, as with the old controls.
+// A click is a press and a release both on the picture, as a button takes
+// it: a press that slides off before the release clicks nothing.
 void SvgPicture::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool wasPressed = pressed_;

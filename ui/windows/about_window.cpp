@@ -22,6 +22,35 @@ QRect TwipsRect::toPixels() const
 
 namespace {
 
+// Where everything lies; the frame's children are placed in the frame.
+struct AboutLayout {
+    int clientWidth, clientHeight;
+    TwipsRect label2, frame1, image1, image2, label7, label4, label3, label5, label6, command1;
+};
+
+// The frame's contents lie alike in both languages. The English window has a
+// narrower title box and narrower lines under the frame, and everything from
+// the frame down stands 120 twips higher.
+AboutLayout layoutFor(Language language)
+{
+    const bool russian = language == Language::Russian;
+    const int up = russian ? 0 : 120;
+    return AboutLayout{
+        russian ? 4920 : 4950,
+        russian ? 3390 : 3240,
+        /*label2*/ russian ? TwipsRect{990, 0, 3105, 555} : TwipsRect{1320, 0, 2100, 555},
+        /*frame1*/ {120, 960 - up, 4695, 1095},
+        /*image1*/ {120, 240, 480, 480},
+        /*image2*/ {4080, 240, 480, 480},
+        /*label7*/ {720, 210, 3210, 285},
+        /*label4*/ {1320, 480, 1995, 285},
+        /*label3*/ {1200, 720, 2205, 285},
+        /*label5*/ {300, 2280 - up, russian ? 4365 : 4260, 240},
+        /*label6*/ {120, 2520 - up, russian ? 4740 : 4680, 240},
+        /*command1*/ {1320, 2880 - up, 2175, 375},
+    };
+}
+
 QFont boldFont(const char* family, double points)
 {
     QFont font(QString::fromLatin1(family));
@@ -40,8 +69,9 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const T
     return label;
 }
 
-// The title line was drawn wider than its box by the old program; widening
-// the box about its centre keeps the whole name readable.
+// In the fonts found here the title's text can be wider than the box the
+// layout gives it; widening the box about its centre keeps the whole name
+// readable where the layout centres it.
 void widenToText(QLabel* label)
 {
     const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
@@ -56,13 +86,14 @@ void widenToText(QLabel* label)
 
 }  // namespace
 
-AboutWindow::AboutWindow(const AboutLayout& layout, Language language, Dialogs& dialogs, QString helpFile,
-                         QWidget* parent)
+AboutWindow::AboutWindow(Language language, Dialogs& dialogs, QString helpFile, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
       helpFile_(std::move(helpFile))
 {
+    setObjectName(language == Language::Russian ? QStringLiteral("Form3") : QStringLiteral("Form4"));
+    const AboutLayout layout = layoutFor(language);
     auto text = [language](TextId id) { return uiText(id, language); };
     setWindowTitle(uiText(TextId::WindowOfProgram, language,
                           {textOf(TextId::ProgramTitle, language), textOf(TextId::AboutName, language)}));

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QRect>
 #include <QString>
+#include <utility>
 
 #include "table/language.h"
 
@@ -16,19 +17,14 @@ struct TwipsRect {
     QRect toPixels() const;
 };
 
-// Where everything lies; the frame's children are placed in the frame.
-struct AboutLayout {
-    int clientWidth, clientHeight;
-    TwipsRect label2, frame1, image1, image2, label7, label4, label3, label5, label6, command1;
-};
-
-// What Form3 and Form4 share: the same controls in a language of their own.
-// OK and the close box close it; F1 opens the help file it was given.
+// The about window, Form3 in Russian (also the victory window, whatever the
+// language) and Form4 in English: the same controls, each language's texts
+// in boxes of their own. OK and the close box close it; F1 opens the help
+// file it was given.
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    AboutWindow(const AboutLayout& layout, Language language, Dialogs& dialogs, QString helpFile,
-                QWidget* parent);
+    AboutWindow(Language language, Dialogs& dialogs, QString helpFile, QWidget* parent = nullptr);
 
     QString helpFile() const { return helpFile_; }
 
@@ -38,6 +34,19 @@ protected:
 private:
     Dialogs& dialogs_;
     QString helpFile_;
+};
+
+// The two about windows under the names the game gives them.
+class Form3 : public AboutWindow {
+public:
+    Form3(Dialogs& dialogs, QString helpFile, QWidget* parent = nullptr)
+        : AboutWindow(Language::Russian, dialogs, std::move(helpFile), parent) {}
+};
+
+class Form4 : public AboutWindow {
+public:
+    Form4(Dialogs& dialogs, QString helpFile, QWidget* parent = nullptr)
+        : AboutWindow(Language::English, dialogs, std::move(helpFile), parent) {}
 };
 
 }  // namespace ravo

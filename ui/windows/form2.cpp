@@ -17,10 +17,10 @@
 #include "ui/access/table_accessible.h"
 #include "ui/assists/assists_controller.h"
 #include "ui/table/table_view.h"
-#include "ui/windows/form3.h"
-#include "ui/windows/form4.h"
+#include "ui/windows/about_window.h"
 #include "ui/windows/form5.h"
 #include "ui/windows/window_icon.h"
+#include "ui/toolkit/data_dir_text.h"
 
 namespace ravo {
 
@@ -125,6 +125,10 @@ void Form2::showCentred()
         move(frame.topLeft());
     }
     show();
+    if (dataDirProblem_) {
+        for (const char* file : {kIniFile, kSave1File, kSaveFile, kLoadFile}) storageWarned_.insert(file);
+        say(dataDirProblemText(dataDirProblem_->asked, dataDirProblem_->why, language()));
+    }
     storageFailed(startupProblems_);
 }
 
@@ -193,7 +197,10 @@ void Form2::saveDeal()
     switch (saved.outcome) {
     case SaveOutcome::Saved: answer = texts.saved; break;
     case SaveOutcome::MissingName: answer = texts.missingName; break;
-    case SaveOutcome::CannotWrite: answer = saveFailedText(saved.fault, language); break;
+    case SaveOutcome::CannotWrite:
+        answer = dataDirProblem_ ? saveFailedNoDataDirText(dataDirProblem_->asked, language)
+                                 : saveFailedText(saved.fault, language);
+        break;
     }
     dialogs_.message(this, answer, texts.title, BoxStyle::Plain, language);
 }

@@ -2,11 +2,13 @@
 
 #include <QMainWindow>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "play/outcome.h"
+#include "storage/data_dir_fault.h"
 #include "storage/data_files.h"
 #include "table/deal.h"
 #include "table/table_model.h"
@@ -34,6 +36,9 @@ public:
     // Shows the window centred on its screen and says once, if so, that the
     // current directory will not take the game's files.
     void showCentred();
+    // The data folder asked for (`asked`, as given) could not be had: said
+    // once, in place of each file's own problem, which all follow from it.
+    void dataDirUnusable(std::string asked, DataDirResult why) { dataDirProblem_ = {std::move(asked), std::move(why)}; }
 
     const TableModel& model() const { return model_; }
     Language language() const;
@@ -71,6 +76,11 @@ private:
     QString helpFile_;
     std::vector<StorageProblem> startupProblems_;
     std::set<std::string> storageWarned_;
+    struct DataDirProblem {
+        std::string asked;
+        DataDirResult why;
+    };
+    std::optional<DataDirProblem> dataDirProblem_;
 
     TableView* table_ = nullptr;
     AssistsController* assists_ = nullptr;
