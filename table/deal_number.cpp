@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "table/deal_random.h"
 
 namespace ravo {
 
@@ -55,7 +54,5 @@ DealNumber dealNumberFromClock()
     x ^= x >> 31;
     return static_cast<DealNumber>(kFirstDealNumber + x % kLastDealNumber);
 }
-
-CardGrid<std::int16_t> numberedDeck(DealNumber number) { return seededDeck(number); }
 
 }  // namespace ravo

@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "table/card_grid.h"
-
 namespace ravo {
 
 // A random deal is named by the number its draw is seeded with, so that a
@@ -25,8 +23,5 @@ std::string formatDealNumber(DealNumber number);
 
 // A number drawn from the clock, for New game.
 DealNumber dealNumberFromClock();
-
-// The deck the game deals for this number.
-CardGrid<std::int16_t> numberedDeck(DealNumber number);
 
 }  // namespace ravo

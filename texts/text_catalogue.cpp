@@ -257,7 +257,7 @@ Exit status: 0 won, 1 cannot be won, 2 bad input, 3 stopped by a limit
     {SolveDealRepeated, Console, "%1Число %2 (%3) встречается дважды. Число %4 даёт то же место.", "%1Number %2 (%3) comes twice. Number %4 gives the same slot."},
     {SolveJobsWithoutStats, Console, "--jobs бывает только вместе с --stats.", "--jobs goes with --stats."},
     {SolveStatsWithDeal, Console, "--stats сам раздаёт расклады; не давайте вместе с ним расклад.", "--stats deals its own deals; give no deal with it."},
-    {StartHelp, Console, R"(Вызов: ravo [--data-dir[=ПАПКА]]
+    {StartHelp, Console, R"(Вызов: ravo [--data-dir[=ПАПКА]] [--deal N]
 Раво, пасьянс для одного игрока, на русском и английском языках.
 
 Без ключей игра хранит свои файлы (ini.txt, save.txt, save1.txt,
@@ -266,9 +266,11 @@ load.txt) в текущей папке.
 Ключи:
   --data-dir[=ПАПКА]  хранить файлы в ПАПКЕ, создав её при необходимости;
                       без ПАПКИ — в %1
+  --deal N            начать с расклада номер N (от 1 до 4 294 967 295),
+                      того же, что даёт ravo-solve --seed N
   -h, --help          эта справка
   -v, --version       версия
-)", R"(Usage: ravo [--data-dir[=DIR]]
+)", R"(Usage: ravo [--data-dir[=DIR]] [--deal N]
 Ravo, a patience for one player, in English and Russian.
 
 Without options the game keeps its files (ini.txt, save.txt, save1.txt,
@@ -277,6 +279,8 @@ load.txt) in the current directory.
 Options:
   --data-dir[=DIR]  keep the files in DIR instead, creating it if needed;
                     without DIR in %1
+  --deal N          start with deal number N (1 to 4 294 967 295), the
+                    same deal as ravo-solve --seed N
   -h, --help        this help
   -v, --version     the version
 )"},
@@ -284,6 +288,8 @@ Options:
     {StartUnknownOption, Console, "неизвестный ключ '%1'", "unknown option '%1'"},
     {StartUnexpectedArgument, Console, "лишний аргумент '%1'", "unexpected argument '%1'"},
     {StartDataDirTwice, Console, "ключ --data-dir указан больше одного раза", "--data-dir given more than once"},
+    {StartBadDeal, Console, "после --deal нужен номер расклада от 1 до 4 294 967 295, а не '%1'", "--deal takes a deal number from 1 to 4 294 967 295, not '%1'"},
+    {StartDealTwice, Console, "ключ --deal указан больше одного раза", "--deal given more than once"},
     {StartDataDirEmpty, Console, "после --data-dir= нужна папка", "--data-dir= needs a directory"},
     {StartNoHome, Console, "нет папки для данных: ни XDG_DATA_HOME, ни HOME не задают полный путь", "no data directory: neither XDG_DATA_HOME nor HOME is set to a full path"},
     {StartOtherError, Console, "ключи не разобраны: %1", "%1"},

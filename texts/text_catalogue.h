@@ -183,6 +183,8 @@ enum class TextId {
     StartUnknownOption,  // %1 the option
     StartUnexpectedArgument,  // %1 the argument
     StartDataDirTwice,
+    StartBadDeal,  // %1 what was given
+    StartDealTwice,
     StartDataDirEmpty,
     StartNoHome,
     StartOtherError,  // %1 the parser's own words

@@ -5,6 +5,8 @@
 
 #include "case_name.h"
 #include "table/deal_number.h"
+#include "table/deal_random.h"
+#include "table/design_layout.h"
 
 namespace ravo {
 namespace {
@@ -53,6 +55,29 @@ TEST(DealNumberFromClock, IsAlwaysAValidNumber)
         const DealNumber n = dealNumberFromClock();
         EXPECT_GE(n, kFirstDealNumber);
     }
+}
+
+// New game's draw names its deal, and that number alone deals it again,
+// as ravo-solve --seed does.
+TEST(DealOfTheClock, IsTheSeededDealOfItsNumber)
+{
+    DealRandom random = DealRandom::fromClock();
+    EXPECT_FALSE(random.dealNumber());
+    for (int deal = 0; deal < 20; ++deal) {
+        TableModel table;
+        start(table);
+        rasklad(table, random);
+        ASSERT_TRUE(random.dealNumber());
+        EXPECT_EQ(table.deck, seededDeck(*random.dealNumber())) << *random.dealNumber();
+    }
+}
+
+TEST(DealOfASeed, HasANumberOnlyWhenTheSeedIsOne)
+{
+    EXPECT_EQ(DealRandom(1).dealNumber(), 1U);
+    EXPECT_EQ(DealRandom(4294967295U).dealNumber(), 4294967295U);
+    EXPECT_FALSE(DealRandom(0).dealNumber());
+    EXPECT_FALSE(DealRandom(4294967296ULL).dealNumber());
 }
 
 }  // namespace
