@@ -95,6 +95,7 @@ void BM_Hint(benchmark::State& state)
                 case HintKind::GoBack: ++back; break;
                 case HintKind::LostFromDeal: ++lostFromDeal; break;
                 case HintKind::Undecided: ++undecided; break;
+                case HintKind::Stopped:
                 case HintKind::Won: break;
                 }
                 TableModel scratch = game.tables[k];

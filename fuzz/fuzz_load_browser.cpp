@@ -24,9 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ravo::LoadBrowser browser(dir);
     FUZZ_CHECK(browser.open());
     const auto& f = browser.fields();
-    std::vector<std::string> names, deals;
-    for (int k = 0; k <= f.lastRec; ++k) {
-        FUZZ_CHECK(browser.next() == ravo::BrowseNotice::None);
+    std::vector<std::string> names, deals, lines;
+    for (int k = 0; browser.next() == ravo::BrowseNotice::None; ++k) {
         FUZZ_CHECK(f.curRec == k);
         FUZZ_CHECK(ravo::isValidUtf8(f.recText));
         FUZZ_CHECK(f.commaPos == ravo::commaPositions(f.recText));
@@ -38,9 +37,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    f.recText.substr(static_cast<std::size_t>(p48 + 1), static_cast<std::size_t>(p49 - p48 - 2)));
         names.push_back(f.shownName);
         deals.push_back(f.pickText);
+        lines.push_back(f.recText);
     }
     FUZZ_CHECK(browser.next() == ravo::BrowseNotice::EndOfList);
-    FUZZ_CHECK(browser.load() == (f.lastRec < 0 ? ravo::BrowseNotice::NothingOnShow : ravo::BrowseNotice::None));
+    // Back to the first, read again from the places kept on the way.
+    for (int k = static_cast<int>(lines.size()) - 2; k >= 0; --k) {
+        FUZZ_CHECK(browser.previous() == ravo::BrowseNotice::None);
+        FUZZ_CHECK(f.curRec == k && f.recText == lines[static_cast<std::size_t>(k)]);
+    }
+    FUZZ_CHECK(browser.previous() == ravo::BrowseNotice::StartOfList);
+    for (std::size_t k = 1; k < lines.size(); ++k) FUZZ_CHECK(browser.next() == ravo::BrowseNotice::None);
+    FUZZ_CHECK(browser.load() == (lines.empty() ? ravo::BrowseNotice::NothingOnShow : ravo::BrowseNotice::None));
     const std::string handed = browser.close();
     FUZZ_CHECK(handed == (deals.empty() ? std::string() : deals.back()));
     FUZZ_CHECK(browser.handOverFault() == ravo::FileFault::None);
@@ -54,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> layouts;
     while (auto line = file.readTextLine())
         if (auto layout = ravo::savedLayoutOf(*line)) layouts.push_back(*layout);
-    FUZZ_CHECK(layouts == f.recList);
+    FUZZ_CHECK(layouts == lines);
     for (std::size_t k = 0; k < names.size(); ++k) {
         std::size_t first = 0;
         while (names[first] != names[k]) ++first;

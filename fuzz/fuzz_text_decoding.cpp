@@ -1,10 +1,12 @@
 // Any bytes as a saved name: what the game shows is always valid UTF-8,
-// UTF-8 is kept as it is, and Windows-1251 gives one character per byte.
+// UTF-8 is kept as it is, Windows-1251 gives one character per byte, and a
+// line cuts into deal and name decoded exactly when it does as read.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "fuzz/fuzz_check.h"
+#include "storage/save_line.h"
 #include "storage/text_encoding.h"
 
 namespace {
@@ -27,5 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(characters(cp1251) == bytes.size());
     for (std::size_t k = 0; k < bytes.size(); ++k)
         if (static_cast<unsigned char>(bytes[k]) < 0x80) FUZZ_CHECK(cp1251.find(bytes[k]) != std::string::npos);
+    FUZZ_CHECK(ravo::splitSaveLine(bytes).has_value() == ravo::splitSaveLine(shown).has_value());
+    FUZZ_CHECK(ravo::splitSaveLine(bytes).has_value() == ravo::splitSaveLine(cp1251).has_value());
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "play/outcome.h"
@@ -37,12 +38,22 @@ public:
     // The table after move `index` (0: as dealt), for index <= movesMade().
     const TableModel& table(std::size_t index) const { return tables_[index].table; }
 
+    // A small value a layer above keeps with the current table (the solver
+    // keeps its verdict there), so that an undo or redo brings back what was
+    // known of the table with it; read by nobody here. A new table has 0.
+    std::uint8_t note() const { return started() ? tables_[at_].note : 0; }
+    void setNote(std::uint8_t note)
+    {
+        if (started()) tables_[at_].note = note;
+    }
+
 private:
     void restore(TableModel& model) const;
 
     struct Entry {
         TableModel table;
         bool won = false;
+        std::uint8_t note = 0;
     };
     std::vector<Entry> tables_;
     std::size_t at_ = 0;

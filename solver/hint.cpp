@@ -19,6 +19,7 @@ Hint findHint(const TableModel& table, const History& history, const Limits& lim
     // What one lost search meets, the next one back need not search again.
     SeenSet lost;
     const SolveResult here = solve(now, limits, lost);
+    if (here.verdict == Verdict::Stopped) return Hint{HintKind::Stopped, {}, 0, {}};
     if (here.verdict == Verdict::Undecided) return Hint{};
     if (here.verdict == Verdict::Won) return Hint{HintKind::Move, here.moves.front(), 0, here.moves};
 
@@ -29,20 +30,21 @@ Hint findHint(const TableModel& table, const History& history, const Limits& lim
         const Position earlier = positionOf(history.table(made - back));
         if (!solvable(earlier)) return Hint{};
         const SolveResult r = solve(earlier, limits, lost);
+        if (r.verdict == Verdict::Stopped) return Hint{HintKind::Stopped, {}, 0, {}};
         if (r.verdict == Verdict::Undecided) return Hint{};
         if (r.verdict == Verdict::Won) return Hint{HintKind::GoBack, {}, back, {}};
     }
     return Hint{HintKind::LostFromDeal, {}, 0, {}};
 }
 
-Hint HintGuide::next(const TableModel& table, const History& history)
+Hint HintGuide::next(const TableModel& table, const History& history, const Limits& limits)
 {
     const Position now = positionOf(table);
     for (std::size_t k = 0; k < before_.size(); ++k)
         if (before_[k] == now)
             return Hint{HintKind::Move, line_[k], 0, {line_.begin() + static_cast<std::ptrdiff_t>(k), line_.end()}};
 
-    Hint hint = findHint(table, history, limits_);
+    Hint hint = findHint(table, history, limits);
     line_.clear();
     before_.clear();
     if (hint.kind != HintKind::Move) return hint;

@@ -20,6 +20,7 @@ enum class HintKind {
     LostFromDeal, // lost, and so was every table since the deal
     Won,          // nothing left to do
     Undecided,    // a search stopped at its limit: no claim either way
+    Stopped,      // the caller stopped the search: nothing to tell
 };
 
 struct Hint {
@@ -41,7 +42,9 @@ Hint findHint(const TableModel& table, const History& history, const Limits& lim
 class HintGuide {
 public:
     explicit HintGuide(Limits limits = kHintLimits) : limits_(limits) {}
-    Hint next(const TableModel& table, const History& history);
+    Hint next(const TableModel& table, const History& history) { return next(table, history, limits_); }
+    // The same within other limits, for this answer alone (a stop flag's).
+    Hint next(const TableModel& table, const History& history, const Limits& limits);
 
 private:
     Limits limits_;

@@ -98,6 +98,8 @@ SolveResult search(const Position& start, const Limits& limits, SeenSet& seen)
         result.seconds = std::chrono::duration<double>(Clock::now() - began).count();
         return result;
     };
+    auto stopped = [&] { return limits.stop && limits.stop->load(std::memory_order_relaxed); };
+    if (stopped()) return finish(Verdict::Stopped);
     if (start.won()) return finish(Verdict::Won);
 
     if (!seen.insert(stateKey(start))) return finish(Verdict::Lost);
@@ -137,9 +139,15 @@ SolveResult search(const Position& start, const Limits& limits, SeenSet& seen)
             return finish(Verdict::Won);
         }
         if (limits.maxNodes != 0 && result.nodes >= limits.maxNodes) break;
-        if (limits.maxSeconds > 0 && (result.nodes & 255) == 0 &&
-            std::chrono::duration<double>(Clock::now() - began).count() > limits.maxSeconds)
-            break;
+        if ((result.nodes & 255) == 0) {
+            if (stopped()) {
+                result.positionsSeen = seen.size();
+                return finish(Verdict::Stopped);
+            }
+            if (limits.maxSeconds > 0 &&
+                std::chrono::duration<double>(Clock::now() - began).count() > limits.maxSeconds)
+                break;
+        }
         expand(step.after);
     }
     result.positionsSeen = seen.size();

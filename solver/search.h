@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -12,12 +13,23 @@ namespace ravo::solver {
 struct Limits {
     std::uint64_t maxNodes = 0;  // positions expanded
     double maxSeconds = 0;
+    // Set by another thread when the answer is no longer wanted; the search
+    // looks at it as often as at the clock.
+    const std::atomic<bool>* stop = nullptr;
 };
+
+// The same limits, stopped by `stop` as well.
+inline Limits withStop(Limits limits, const std::atomic<bool>& stop)
+{
+    limits.stop = &stop;
+    return limits;
+}
 
 enum class Verdict {
     Won,        // the moves lead to the victory
     Lost,       // every position reachable from the start was searched
     Undecided,  // a limit was hit first
+    Stopped,    // the caller no longer wanted the answer: no claim either way
 };
 
 struct SolveResult {
@@ -33,8 +45,8 @@ SolveResult solve(const Position& start, const Limits& limits);
 
 // The same search, told of positions already proved lost in this deal: it
 // goes no further where it meets one. When it proves its start lost, every
-// position it met joins them, since each was searched to its end; a win or a
-// stop at a limit leaves them as they were.
+// position it met joins them, since each was searched to its end; a win, a
+// limit or a stop leaves them as they were.
 SolveResult solve(const Position& start, const Limits& limits, SeenSet& provedLost);
 
 }  // namespace ravo::solver

@@ -41,27 +41,34 @@ StartupResult DataFiles::openAtStartup()
         result.problems.push_back({kIniFile, FileFault::NotAFile});
     else if (const FileFault ini = iniWriteFault(pathOf(kIniFile), directory()); ini != FileFault::None)
         result.problems.push_back({kIniFile, ini});
+    company_ = scratch_.join(gate_);
+    const LineFile::Mode scratch =
+        company_ == ScratchShare::Company::Joined ? LineFile::Mode::Append : LineFile::Mode::Write;
     const struct {
         const char* name;
         LineFile& file;
         LineFile::Mode mode;
     } opens[] = {
-        {kSave1File, save1_, LineFile::Mode::Write},
+        {kSave1File, save1_, scratch},
         {kSaveFile, save_, LineFile::Mode::Append},
-        {kLoadFile, load_, LineFile::Mode::Write},
+        {kLoadFile, load_, scratch},
     };
     for (const auto& o : opens) {
         const FileResult opened = gate_.open(o.file, o.name, o.mode);
         if (&o.file == &save_) saveOpenFault_ = opened.fault;
         if (!opened) result.problems.push_back({o.name, opened.fault});
     }
+    if (company_ == ScratchShare::Company::First) scratch_.settle();
     return result;
 }
 
 FileResult DataFiles::writeSave1(const std::string& dealText)
 {
-    if (const FileResult opened = gate_.open(save1_, kSave1File, LineFile::Mode::Write); !opened) return opened;
+    // Another game or ravo-solve may read it at any moment: the new deal
+    // goes over the old one, of the same length, and the file is never empty.
+    if (const FileResult opened = gate_.open(save1_, kSave1File, LineFile::Mode::Overwrite); !opened) return opened;
     if (!save1_.writeLine(dealText)) return {save1_.fault()};
+    if (!save1_.truncate(static_cast<long long>(dealText.size()) + 2)) return {FileFault::CannotWrite};
     return {};
 }
 
@@ -75,14 +82,24 @@ FileResult DataFiles::reopenSaveForAppend()
 FileResult DataFiles::appendSave(const std::string& line)
 {
     if (!save_.isOpen()) return {saveOpenFault_ != FileFault::None ? saveOpenFault_ : FileFault::CannotWrite};
+    // Every game appends under this lock: the size measured here is then
+    // the size to cut back to, and a last line seen without its end was
+    // torn by a crash, not another game's write under way. A game holds it
+    // for a write and a sync; one that keeps it longer is stuck, and is not
+    // waited for with the window frozen.
+    const LineFile::LockWait lock = save_.lockWithin(LineFile::Lock::Exclusive, kSaveLockPatience);
+    if (lock == LineFile::LockWait::TimedOut) return {FileFault::CannotWrite};
     const long long before = save_.size();
     const std::optional<char> last = save_.lastByte();
     // Nothing, LF after a lone CR, or a whole CR LF.
-    const char* missing = !last || *last == '\n' ? "" : *last == '\r' ? "\n" : "\r\n";
-    if (save_.writeLine(missing + line) && save_.sync()) return {};
-    const FileResult failed{save_.fault()};
-    save_.truncate(before);
-    return failed;
+    const std::string bytes = (!last || *last == '\n' ? "" : *last == '\r' ? "\n" : "\r\n") + line;
+    FileResult result;
+    if (!save_.writeLine(bytes) || !save_.sync()) {
+        result = {save_.fault()};
+        save_.cutBackTo(before, bytes + "\r\n");
+    }
+    if (lock == LineFile::LockWait::Taken) save_.unlock();
+    return result;
 }
 
 void DataFiles::closeForLoad()
@@ -102,12 +119,16 @@ std::optional<std::string> DataFiles::readLoadLine()
 FileResult DataFiles::unload(Language language)
 {
     const FileResult ini = writeIni(language);
+    // Where save1.txt takes no lock, this game cannot know of others and
+    // takes itself for the last.
+    const bool last = company_ == ScratchShare::Company::Unknown || scratch_.lastToLeave();
     std::error_code ignored;
     save1_.close();
-    if (!gate_.refused(kSave1File)) std::filesystem::remove(pathOf(kSave1File), ignored);
+    if (last && !gate_.refused(kSave1File)) std::filesystem::remove(pathOf(kSave1File), ignored);
     save_.close();
     load_.close();
-    if (!gate_.refused(kLoadFile)) std::filesystem::remove(pathOf(kLoadFile), ignored);
+    if (last && !gate_.refused(kLoadFile)) std::filesystem::remove(pathOf(kLoadFile), ignored);
+    scratch_.release();
     return ini;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "storage/file_gate.h"
 #include "storage/line_file.h"
+#include "storage/scratch_share.h"
 #include "table/language.h"
 
 namespace ravo {
@@ -16,6 +18,9 @@ inline constexpr const char* kIniFile = "ini.txt";
 inline constexpr const char* kSaveFile = "save.txt";
 inline constexpr const char* kSave1File = "save1.txt";
 inline constexpr const char* kLoadFile = "load.txt";
+
+// How long a save waits for another game's save to end.
+inline constexpr std::chrono::milliseconds kSaveLockPatience{5000};
 
 // "1" alone means English; anything else, a missing file included, Russian.
 Language iniLanguage(const std::optional<std::string>& firstLine);
@@ -51,7 +56,8 @@ public:
     std::optional<std::string> readIniLine();
     FileResult writeIni(Language language);
 
-    // Start-up: save1.txt and load.txt emptied, save.txt created if missing.
+    // Start-up: save1.txt and load.txt emptied, unless another game runs in
+    // the folder (they are then its), and save.txt created if missing.
     // Every file that cannot be used is named, ini.txt too when it was
     // refused as it was read.
     StartupResult openAtStartup();
@@ -62,21 +68,26 @@ public:
     FileResult reopenSaveForAppend();
     LineFile& saveFile() { return save_; }
     // One line more at the end of save.txt, through the handle reopened
-    // above. A last line left without its line end (by a crash) is ended
+    // above, under a lock that every game saving into the same folder
+    // takes. A last line left without its line end (by a crash) is ended
     // first, so the new line never runs into it. True only once the line is
     // on the disk; when it cannot be, save.txt is cut back to what it held
-    // before, so that no part of the line stays.
+    // before: no part of the line stays, and nothing another game added is
+    // cut.
     FileResult appendSave(const std::string& line);
     // Load: both handles closed while the load dialog has the files.
     void closeForLoad();
     // The deal handed back by the load dialog; the handle stays open.
     std::optional<std::string> readLoadLine();
 
-    // Exit: language stored, scratch files removed, save.txt kept.
+    // Exit: language stored, save.txt kept, the scratch files removed by
+    // the last game running in the folder.
     FileResult unload(Language language);
 
 private:
     FileGate gate_;
+    ScratchShare scratch_;
+    ScratchShare::Company company_ = ScratchShare::Company::Unknown;
     LineFile save1_;
     LineFile save_;
     LineFile load_;

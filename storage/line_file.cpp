@@ -1,10 +1,14 @@
 #include "storage/line_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <thread>
 #include <utility>
 
 namespace ravo {
@@ -49,6 +53,8 @@ LineFile& LineFile::operator=(LineFile&& other) noexcept
         pos_ = 0;
         total_ = other.total_;
         totalLimit_ = other.totalLimit_;
+        base_ = other.base_;
+        endAt_ = other.endAt_;
         atStart_ = other.atStart_;
         stoppedAtLimit_ = other.stoppedAtLimit_;
         readFailed_ = other.readFailed_;
@@ -62,7 +68,8 @@ bool LineFile::open(const std::filesystem::path& path, Mode mode)
     int flags = O_CLOEXEC | O_NONBLOCK;
     switch (mode) {
     case Mode::Read: flags |= O_RDONLY; break;
-    case Mode::Write: flags |= O_WRONLY | O_CREAT; break;
+    case Mode::Write:
+    case Mode::Overwrite: flags |= O_WRONLY | O_CREAT; break;
     // Read access as well, to see whether the last line was ended.
     case Mode::Append: flags |= O_RDWR | O_APPEND | O_CREAT; break;
     }
@@ -106,6 +113,8 @@ void LineFile::close()
     fd_ = -1;
     pos_ = end_ = total_ = 0;
     totalLimit_ = 0;
+    base_ = 0;
+    endAt_ = -1;
     atStart_ = true;
     stoppedAtLimit_ = false;
     readFailed_ = false;
@@ -148,6 +157,70 @@ long long LineFile::size() const
 
 bool LineFile::truncate(long long bytes) { return fd_ >= 0 && bytes >= 0 && ::ftruncate(fd_, bytes) == 0; }
 
+bool LineFile::cutBackTo(long long bytes, std::string_view written)
+{
+    const long long now = size();
+    if (now < 0 || bytes < 0 || now < bytes) return false;
+    const auto added = static_cast<std::size_t>(now - bytes);
+    if (added == 0) return true;
+    if (added > written.size()) return false;
+    std::string found(added, '\0');
+    std::size_t done = 0;
+    while (done < added) {
+        const ssize_t n = ::pread(fd_, found.data() + done, added - done, bytes + static_cast<long long>(done));
+        if (n < 0 && errno == EINTR) continue;
+        // A file opened for writing alone cannot be read back: its size is
+        // all there is to go by.
+        if (n < 0 && errno == EBADF) return truncate(bytes);
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return found == written.substr(0, added) && truncate(bytes);
+}
+
+namespace {
+bool flockRetried(int fd, int operation)
+{
+    int rc = 0;
+    do {
+        rc = ::flock(fd, operation);
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+}  // namespace
+
+bool LineFile::lock(Lock kind) { return fd_ >= 0 && flockRetried(fd_, kind == Lock::Shared ? LOCK_SH : LOCK_EX); }
+
+bool LineFile::tryLock(Lock kind)
+{
+    return fd_ >= 0 && flockRetried(fd_, (kind == Lock::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB);
+}
+
+LineFile::LockWait LineFile::lockWithin(Lock kind, std::chrono::milliseconds patience)
+{
+    if (fd_ < 0) return LockWait::NotGiven;
+    const auto giveUp = std::chrono::steady_clock::now() + patience;
+    while (!tryLock(kind)) {
+        if (errno != EWOULDBLOCK) return LockWait::NotGiven;
+        if (std::chrono::steady_clock::now() >= giveUp) return LockWait::TimedOut;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return LockWait::Taken;
+}
+
+void LineFile::unlock()
+{
+    if (fd_ >= 0) flockRetried(fd_, LOCK_UN);
+}
+
+bool LineFile::isNamed(const std::filesystem::path& path) const
+{
+    struct stat open {};
+    struct stat named {};
+    return fd_ >= 0 && ::fstat(fd_, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
 std::optional<char> LineFile::lastByte() const
 {
     const long long bytes = size();
@@ -156,43 +229,65 @@ std::optional<char> LineFile::lastByte() const
     return last;
 }
 
-int LineFile::nextByte()
+bool LineFile::fill()
 {
-    if (pos_ == end_) {
-        if (fd_ < 0 || stoppedAtLimit_ || readFailed_) return -1;
-        if (totalLimit_ != 0 && total_ >= totalLimit_) {
-            stoppedAtLimit_ = true;
-            return -1;
-        }
-        ssize_t n = 0;
-        do {
-            n = ::read(fd_, buffer_, sizeof buffer_);
-        } while (n < 0 && errno == EINTR);
-        if (n <= 0) {
-            readFailed_ = n < 0;
-            return -1;
-        }
-        pos_ = 0;
-        end_ = static_cast<std::size_t>(n);
-        total_ += end_;
+    if (pos_ < end_) return true;
+    if (fd_ < 0 || stoppedAtLimit_ || readFailed_) return false;
+    if (totalLimit_ != 0 && total_ >= totalLimit_) {
+        stoppedAtLimit_ = true;
+        return false;
     }
-    return static_cast<unsigned char>(buffer_[pos_++]);
+    std::size_t want = sizeof buffer_;
+    if (endAt_ >= 0) {
+        const long long left = endAt_ - base_ - static_cast<long long>(total_);
+        if (left <= 0) return false;
+        if (left < static_cast<long long>(want)) want = static_cast<std::size_t>(left);
+    }
+    ssize_t n = 0;
+    do {
+        n = ::read(fd_, buffer_, want);
+    } while (n < 0 && errno == EINTR);
+    if (n <= 0) {
+        readFailed_ = n < 0;
+        return false;
+    }
+    pos_ = 0;
+    end_ = static_cast<std::size_t>(n);
+    total_ += end_;
+    return true;
+}
+
+long long LineFile::position() const { return base_ + static_cast<long long>(total_) - static_cast<long long>(end_ - pos_); }
+
+bool LineFile::seek(long long offset)
+{
+    if (fd_ < 0 || offset < 0 || ::lseek(fd_, offset, SEEK_SET) != offset) return false;
+    pos_ = end_ = total_ = 0;
+    base_ = offset;
+    atStart_ = offset == 0;
+    stoppedAtLimit_ = readFailed_ = false;
+    return true;
 }
 
 std::optional<TextLine> LineFile::readTextLine(std::size_t cap)
 {
-    int ch = nextByte();
-    if (ch < 0) return std::nullopt;
+    if (!fill()) return std::nullopt;
     TextLine line;
     // One byte past the cap is kept, so that a CR ending a line of exactly
     // the cap does not count as too much.
     const std::size_t keep = cap + 1 + (atStart_ ? 3 : 0);
-    while (ch >= 0 && ch != '\n') {
-        if (line.bytes.size() < keep)
-            line.bytes.push_back(static_cast<char>(ch));
-        else
-            line.overlong = true;
-        ch = nextByte();
+    while (fill()) {
+        const char* from = buffer_ + pos_;
+        const auto* lineEnd = static_cast<const char*>(std::memchr(from, '\n', end_ - pos_));
+        const std::size_t run = lineEnd != nullptr ? static_cast<std::size_t>(lineEnd - from) : end_ - pos_;
+        const std::size_t room = keep - std::min(keep, line.bytes.size());
+        line.bytes.append(from, std::min(run, room));
+        if (run > room) line.overlong = true;
+        pos_ += run;
+        if (lineEnd != nullptr) {
+            ++pos_;
+            break;
+        }
     }
     if (atStart_ && line.bytes.starts_with(kByteOrderMark)) line.bytes.erase(0, 3);
     atStart_ = false;

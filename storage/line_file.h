@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ravo {
 
@@ -43,7 +45,9 @@ struct TextLine {
 // system, so a program killed afterwards loses nothing already written.
 class LineFile {
 public:
-    enum class Mode { Read, Write, Append };
+    // Overwrite: written from the start without being emptied first, so
+    // that a reader never finds it empty; the caller cuts off what is left.
+    enum class Mode { Read, Write, Append, Overwrite };
 
     LineFile() = default;
     ~LineFile();
@@ -68,8 +72,29 @@ public:
     long long size() const;
     // Cuts the file back to `bytes`, undoing a write that failed halfway.
     bool truncate(long long bytes);
+    // The same, only when everything past `bytes` is a beginning of
+    // `written`: bytes another writer added are never cut.
+    bool cutBackTo(long long bytes, std::string_view written);
     // The file's last byte, or nullopt for an empty or unreadable file.
     std::optional<char> lastByte() const;
+
+    // Advisory locks (flock) between every opening of the file, in this
+    // process or another; a lock belongs to this opening and ends with it,
+    // or with the process, so a killed game leaves none behind.
+    enum class Lock { Shared, Exclusive };
+    // Waits until the lock is had; false when the system gives none.
+    bool lock(Lock kind);
+    // The same without waiting: false at once while another opening holds a
+    // lock in the way. A lock held already may be lost when this fails.
+    bool tryLock(Lock kind);
+    // Waits no longer than `patience` for the lock. NotGiven: the file is
+    // not open, or its file system keeps no locks.
+    enum class LockWait { Taken, TimedOut, NotGiven };
+    LockWait lockWithin(Lock kind, std::chrono::milliseconds patience);
+    void unlock();
+    // Whether `path` names the very file open here, not one put in its
+    // place or nothing at all.
+    bool isNamed(const std::filesystem::path& path) const;
 
     // The next line without its line end (CR LF or LF); nullopt at the end.
     // A UTF-8 byte-order mark at the very start is skipped. A line longer
@@ -84,12 +109,20 @@ public:
     void keepByteOrderMark() { atStart_ = false; }
     // Reading stops, as at the end, once this many bytes have been read.
     void limitTotal(std::size_t bytes) { totalLimit_ = bytes; }
+    // Where the next line read starts, counted from the file's start.
+    long long position() const;
+    // Reading goes on from `offset`, a line's start; a byte-order mark is
+    // skipped only at the file's very start. False when it cannot.
+    bool seek(long long offset);
+    // Reading ends at `offset`, as at the file's end, whatever comes after.
+    void endAt(long long offset) { endAt_ = offset; }
     bool stoppedAtLimit() const { return stoppedAtLimit_; }
     // Whether the last read failed (as opposed to reaching the end).
     bool readFailed() const { return readFailed_; }
 
 private:
-    int nextByte();
+    // Bytes in the buffer, read in when it is empty; false at the end.
+    bool fill();
 
     int fd_ = -1;
     bool owned_ = true;
@@ -97,8 +130,10 @@ private:
     char buffer_[4096];
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
-    std::size_t total_ = 0;
+    std::size_t total_ = 0;       // bytes read from the file since base_
     std::size_t totalLimit_ = 0;  // 0: no limit
+    long long base_ = 0;          // the offset reading started at
+    long long endAt_ = -1;        // -1: the file's own end
     bool atStart_ = true;
     bool stoppedAtLimit_ = false;
     bool readFailed_ = false;

@@ -1,7 +1,6 @@
 #include "storage/load_browser.h"
 
 #include "storage/data_files.h"
-#include "storage/saved_layouts.h"
 
 namespace ravo {
 
@@ -16,41 +15,37 @@ bool LoadBrowser::open()
     const bool listOpen = static_cast<bool>(gate_->open(fnList, kSaveFile, LineFile::Mode::Read));
     const FileResult pickOpen = gate_->open(fnPick, kLoadFile, LineFile::Mode::Write);
     handOverFault_ = pickOpen.fault;
-    f_.recList = readSavedLayouts(fnList);
-    f_.lastRec = static_cast<int>(f_.recList.size()) - 1;
+    pages_.open(fnList);
     return listOpen && pickOpen;
 }
 
-void LoadBrowser::showLine(int k)
+void LoadBrowser::show(std::string layout)
 {
-    f_.recText = f_.recList[static_cast<std::size_t>(k)];
+    f_.recText = std::move(layout);
     f_.commaPos = commaPositions(f_.recText);
-    // Every line kept at opening splits.
+    // Every layout the pages give splits.
     SaveLineParts parts = *splitSaveLine(f_.recText);
     f_.shownName = std::move(parts.name);
     f_.pickText = std::move(parts.deal);
 }
 
+// At either end the layout on show stays on show.
 BrowseNotice LoadBrowser::next()
 {
-    BrowseNotice notice = BrowseNotice::None;
-    if (f_.curRec < f_.lastRec)
-        ++f_.curRec;
-    else
-        notice = BrowseNotice::EndOfList;
-    if (f_.curRec >= 0) showLine(f_.curRec);
-    return notice;
+    std::optional<std::string> layout = pages_.layout(f_.curRec + 1);
+    if (!layout) return BrowseNotice::EndOfList;
+    ++f_.curRec;
+    show(std::move(*layout));
+    return BrowseNotice::None;
 }
 
 BrowseNotice LoadBrowser::previous()
 {
-    BrowseNotice notice = BrowseNotice::None;
-    if (f_.curRec > 0)
-        --f_.curRec;
-    else
-        notice = BrowseNotice::StartOfList;
-    if (f_.curRec >= 0) showLine(f_.curRec);
-    return notice;
+    std::optional<std::string> layout = f_.curRec > 0 ? pages_.layout(f_.curRec - 1) : std::nullopt;
+    if (!layout) return BrowseNotice::StartOfList;
+    --f_.curRec;
+    show(std::move(*layout));
+    return BrowseNotice::None;
 }
 
 BrowseNotice LoadBrowser::load() { return f_.recText.empty() ? BrowseNotice::NothingOnShow : BrowseNotice::None; }
@@ -61,6 +56,7 @@ std::string LoadBrowser::close()
 {
     if (fnPick.isOpen() && !fnPick.writeLine(f_.pickText)) handOverFault_ = fnPick.fault();
     fnPick.close();
+    pages_.close();
     fnList.close();
     return f_.pickText;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "storage/file_gate.h"
+#include "storage/layout_pages.h"
 #include "storage/line_file.h"
 #include "storage/save_line.h"
 #include "table/language.h"
@@ -25,14 +26,13 @@ enum class BrowseNotice {
 // time, and the deal chosen handed back through load.txt.
 class LoadBrowser {
 public:
+    // The layouts themselves are not held: they are read as the pages turn.
     struct Fields {
-        int lastRec = -1;         // index of the last layout, -1 for none
         int curRec = -1;          // index of the layout on show, -1 for none
         std::string pickText;     // deal part of the layout on show
-        std::string recText;      // the whole line on show
+        std::string recText;      // the whole line on show, as UTF-8
         Language engFlag = Language::Russian;
-        std::vector<std::string> recList;  // the layouts, as UTF-8 lines
-        CommaPositions commaPos{};         // 1..49: positions, from 1, of the commas of recText
+        CommaPositions commaPos{};  // 1..49: positions, from 1, of the commas of recText
         std::string shownName;    // what Text1 shows
     };
 
@@ -43,10 +43,11 @@ public:
     LoadBrowser(const LoadBrowser&) = delete;
     LoadBrowser& operator=(const LoadBrowser&) = delete;
 
-    // Reads the language and every layout of save.txt, and empties load.txt.
-    // Lines that cannot be taken apart are passed over; save.txt itself is
-    // only read. False when save.txt or load.txt cannot be opened; the
-    // dialog then simply has nothing to show.
+    // Reads the language, opens save.txt, whose layouts are then read as
+    // Next and Previous ask for them, and empties load.txt. Lines that
+    // cannot be taken apart are passed over; save.txt itself is only read.
+    // False when save.txt or load.txt cannot be opened; the dialog then
+    // simply has nothing to show.
     bool open();
 
     BrowseNotice next();
@@ -66,13 +67,14 @@ public:
     Language language() const { return f_.engFlag; }
 
 private:
-    void showLine(int k);
+    void show(std::string layout);
 
     std::optional<FileGate> ownGate_;
     FileGate* gate_;
     FileFault handOverFault_ = FileFault::None;
     LineFile fnList;
     LineFile fnPick;
+    LayoutPages pages_;
     Fields f_;
 };
 

@@ -8,9 +8,11 @@ namespace ravo {
 std::optional<std::string> savedLayoutOf(const TextLine& line)
 {
     if (line.overlong) return std::nullopt;
-    std::string decoded = decodeSaveLine(line.bytes);
-    if (!splitSaveLine(decoded)) return std::nullopt;
-    return decoded;
+    // Decoding keeps every comma and makes no other byte one, or nothing:
+    // a line that cannot be cut as read is passed over undecoded.
+    const CommaPositions at = commaPositions(line.bytes);
+    if (at[kNameEndComma] == 0 || at[kNameEndComma] - at[kDealEndComma] < 2) return std::nullopt;
+    return decodeSaveLine(line.bytes);
 }
 
 std::vector<std::string> readSavedLayouts(LineFile& file)

@@ -255,7 +255,8 @@ int exitFor(solver::Verdict verdict)
     switch (verdict) {
     case solver::Verdict::Won: return kExitWon;
     case solver::Verdict::Lost: return kExitLost;
-    case solver::Verdict::Undecided: break;
+    case solver::Verdict::Undecided:
+    case solver::Verdict::Stopped: break;
     }
     return kExitLimit;
 }

@@ -30,7 +30,8 @@ const char* verdictName(Verdict verdict)
     switch (verdict) {
     case Verdict::Won: return "won";
     case Verdict::Lost: return "lost";
-    case Verdict::Undecided: break;
+    case Verdict::Undecided:
+    case Verdict::Stopped: break;
     }
     return "undecided";
 }
@@ -64,6 +65,7 @@ void printText(std::ostream& out, const SolveReport& report, Language language)
         break;
     case Verdict::Lost: out << filled(TextId::ReportLost, language, {positions, time}) << "\n"; break;
     case Verdict::Undecided:
+    case Verdict::Stopped:
         out << filled(TextId::ReportUndecided, language, {limitWords(report.limits, language), positions, time})
             << "\n";
         break;

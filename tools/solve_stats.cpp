@@ -155,7 +155,8 @@ std::string_view verdictWord(solver::Verdict verdict, Language language)
     switch (verdict) {
     case solver::Verdict::Won: return textOf(TextId::VerdictWon, language);
     case solver::Verdict::Lost: return textOf(TextId::VerdictLost, language);
-    case solver::Verdict::Undecided: break;
+    case solver::Verdict::Undecided:
+    case solver::Verdict::Stopped: break;
     }
     return textOf(TextId::VerdictUndecided, language);
 }

@@ -3,20 +3,35 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 
+#include "long_search.h"
 #include "solver_fixture.h"
 
+#include "solver/background_hint.h"
 #include "solver/background_verdict.h"
 
 namespace ravo::solver {
 namespace {
 
+// What a worker reported, from its thread, in order.
+template <typename Answer = Verdict>
 struct Answers {
     std::mutex mutex;
     std::condition_variable arrived;
-    std::vector<std::pair<std::uint64_t, Verdict>> list;
+    std::vector<std::pair<std::uint64_t, Answer>> list;
 
+    auto report()
+    {
+        return [this](std::uint64_t generation, const Answer& answer) {
+            {
+                const std::lock_guard lock(mutex);
+                list.emplace_back(generation, answer);
+            }
+            arrived.notify_all();
+        };
+    }
     bool waitFor(std::uint64_t generation)
     {
         std::unique_lock lock(mutex);
@@ -29,15 +44,7 @@ struct Answers {
 TEST(BackgroundVerdict, AnswersTheLatestQuestionAsTheSearchDoes)
 {
     Answers answers;
-    BackgroundVerdict verdicts(
-        [&](std::uint64_t generation, Verdict verdict) {
-            {
-                const std::lock_guard lock(answers.mutex);
-                answers.list.emplace_back(generation, verdict);
-            }
-            answers.arrived.notify_all();
-        },
-        testing::kTestLimits);
+    BackgroundVerdict verdicts(answers.report(), testing::kTestLimits);
 
     std::vector<Verdict> truth;
     for (std::uint64_t seed = 1; seed <= 30; ++seed) {
@@ -101,6 +108,69 @@ TEST(BackgroundVerdict, ATableOffTheSpotsIsUndecidedAndStoppingWhileBusyReturns)
     if (answers.list.size() == 3) {
         EXPECT_EQ(answers.list[2].first, 9u);
     }
+}
+
+// With no limit the long table's search would take millions of positions:
+// nothing below waits for it, so only a stop can let these tests end.
+constexpr Limits kNoLimit{};
+
+TEST(BackgroundVerdict, ANewQuestionStopsTheSearchUnderWayWhichIsNeverAnswered)
+{
+    Answers answers;
+    BackgroundVerdict verdicts(answers.report(), kNoLimit);
+    verdicts.ask(1, positionOf(ravo::testing::longSearchTable()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const Position deal = positionOfDeck(seededDeck(1));
+    verdicts.ask(2, deal);
+    ASSERT_TRUE(answers.waitFor(2));
+    const std::lock_guard lock(answers.mutex);
+    ASSERT_EQ(answers.list.size(), 1u);
+    EXPECT_EQ(answers.list[0].second, solve(deal, testing::kTestLimits).verdict);
+}
+
+TEST(BackgroundVerdict, AStopOrTheEndStopsTheSearchUnderWayWithNoAnswer)
+{
+    Answers answers;
+    const Position longTable = positionOf(ravo::testing::longSearchTable());
+    {
+        BackgroundVerdict verdicts(answers.report(), kNoLimit);
+        verdicts.ask(1, longTable);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        verdicts.stop();
+        // Still there for the next question.
+        verdicts.ask(2, positionOfDeck(seededDeck(1)));
+        ASSERT_TRUE(answers.waitFor(2));
+        verdicts.ask(3, longTable);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const std::lock_guard lock(answers.mutex);
+    ASSERT_EQ(answers.list.size(), 1u);
+    EXPECT_EQ(answers.list[0].first, 2u);
+}
+
+// The hint's searches run the same way: the newest question alone is
+// answered, and with the move the guide would give.
+TEST(BackgroundHint, ANewQuestionStopsTheSearchUnderWayAndOnlyItIsAnswered)
+{
+    Answers<Hint> answers;
+    BackgroundHint hints(answers.report(), kNoLimit);
+    const TableModel longTable = ravo::testing::longSearchTable();
+    History longGame;
+    longGame.begin(longTable);
+    hints.ask(1, longTable, longGame);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+    const TableModel deal = dealtTable(seededDeck(1));
+    History dealt;
+    dealt.begin(deal);
+    const SolveResult line = solve(positionOfDeck(seededDeck(1)), testing::kTestLimits);
+    ASSERT_EQ(line.verdict, Verdict::Won);
+    hints.ask(2, deal, dealt);
+    ASSERT_TRUE(answers.waitFor(2));
+    const std::lock_guard lock(answers.mutex);
+    ASSERT_EQ(answers.list.size(), 1u);
+    EXPECT_EQ(answers.list[0].second.kind, HintKind::Move);
+    EXPECT_EQ(answers.list[0].second.move, line.moves.front());
 }
 
 }  // namespace

@@ -75,8 +75,7 @@ TEST_P(BadFile, IsRefusedAtOnceNamedAtStartUpAndNeverOpenedAgain)
     {
         LoadBrowser browser(files.gate());
         browser.open();
-        EXPECT_EQ(browser.fields().lastRec, std::string(c.file) == kSaveFile ? -1 : 0);
-        browser.next();
+        EXPECT_EQ(browser.next(), std::string(c.file) == kSaveFile ? BrowseNotice::EndOfList : BrowseNotice::None);
         browser.close();
         if (std::string(c.file) == kLoadFile) {
             EXPECT_EQ(browser.handOverFault(), FileFault::NotAFile);
@@ -162,9 +161,9 @@ TEST(BoundedRead, AnOverlongSavedLineIsPassedOverAndTheRestStillLoads)
     dir.write(kSaveFile, huge + "\r\n" + makeSaveLine(rotatedDeal(2), "after") + "\r\n");
     LoadBrowser browser(dir.path());
     ASSERT_TRUE(browser.open());
-    EXPECT_EQ(browser.fields().lastRec, 0);
-    browser.next();
+    EXPECT_EQ(browser.next(), BrowseNotice::None);
     EXPECT_EQ(browser.fields().shownName, "after");
+    EXPECT_EQ(browser.next(), BrowseNotice::EndOfList);
 }
 
 TEST(StdinLimit, ReadingStopsAtTheLimitAndSaysSo)

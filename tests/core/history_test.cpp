@@ -169,6 +169,52 @@ TEST(History, UndoToTheDealEndsTheSelectionThatADealLeftUnframed)
     EXPECT_EQ(table, expected);
 }
 
+// A note is what a layer above learnt of a table (the solver's verdict):
+// stepping back or forth brings it back with its table, a new move or deal
+// starts without one.
+TEST(History, EachTablesNoteComesBackWithItAndANewTableHasNone)
+{
+    PlayedGame game = playRandomly(5, 6);
+    ASSERT_EQ(game.tables.size(), 7u);
+    TableModel table = game.tables.back();
+    History& history = game.history;
+    EXPECT_EQ(history.note(), 0);
+    for (std::size_t k = 6; k > 0; --k) {
+        history.setNote(static_cast<std::uint8_t>(10 + k));
+        history.undo(table);
+    }
+    history.setNote(10);
+    history.redo(table);
+    EXPECT_EQ(history.note(), 11);
+    history.undo(table, 1);
+    EXPECT_EQ(history.note(), 10);
+    history.redo(table);
+    history.redo(table);
+    history.redo(table);
+    EXPECT_EQ(history.note(), 13);
+    history.redo(table);
+    history.redo(table);
+    history.redo(table);
+    EXPECT_EQ(history.note(), 16);
+
+    // A new move from table 3 drops tables 4 to 6 with their notes.
+    history.undo(table, 3);
+    std::vector<Successor> moves;
+    generateMoves(positionOf(table), moves);
+    ASSERT_FALSE(moves.empty());
+    playMove(table, moves.back().move);
+    history.record(table, false);
+    EXPECT_EQ(history.note(), 0);
+    history.undo(table);
+    EXPECT_EQ(history.note(), 13);
+
+    history.begin(table);
+    EXPECT_EQ(history.note(), 0);
+    History none;
+    none.setNote(1);
+    EXPECT_EQ(none.note(), 0);
+}
+
 TEST(History, RedoingTheWinningMoveSaysTheGameIsWonAgain)
 {
     for (std::uint64_t seed = 1; seed <= 30; ++seed) {

@@ -8,6 +8,7 @@
 #include "storage/data_files.h"
 #include "storage/load_browser.h"
 #include "storage/save_line.h"
+#include "storage/saved_layouts.h"
 
 namespace ravo {
 namespace {
@@ -62,14 +63,12 @@ TEST(LoadBrowser, OpeningEmptiesLoadTxtAndShowsNothing)
 {
     Browse b(savedLayouts(3));
     EXPECT_EQ(b.dir.read(kLoadFile), "");
-    EXPECT_EQ(b.f().lastRec, 2);
     b.expectNothingOnShow();
 }
 
 TEST(LoadBrowser, EmptyFileOnlyAnswersWithMessages)
 {
     Browse b("");
-    EXPECT_EQ(b.f().lastRec, -1);
     EXPECT_EQ(b.browser.next(), BrowseNotice::EndOfList);
     b.expectNothingOnShow();
     EXPECT_EQ(b.browser.previous(), BrowseNotice::StartOfList);
@@ -164,7 +163,6 @@ TEST(LoadBrowser, ANameWithACommaShowsUpToItAndHandsBackTheWholeDeal)
 TEST(LoadBrowser, MoreThan101LinesAreAllBrowsed)
 {
     Browse b(savedLayouts(150));
-    ASSERT_EQ(b.f().lastRec, 149);
     for (int k = 0; k < 150; ++k) {
         ASSERT_EQ(b.browser.next(), BrowseNotice::None);
         ASSERT_EQ(b.f().shownName, "name" + std::to_string(k));
@@ -188,8 +186,6 @@ TEST(LoadBrowser, LinesThatCannotBeTakenApartArePassedOverAndTheFileIsLeftAsItWa
         rotatedDeal(7),                // a bare deal, 47 commas
     });
     Browse b(saveTxt);
-    EXPECT_EQ(b.f().recList, (std::vector<std::string>{good0, good1}));
-    EXPECT_EQ(b.f().lastRec, 1);
     b.browser.next();
     b.expectShowing(0);
     b.browser.next();
@@ -222,10 +218,78 @@ TEST(LoadBrowser, ALastLineWithoutLineEndIsStillALayout)
 {
     const std::string torn = savedLayouts(1) + makeSaveLine(rotatedDeal(1), "name1");
     Browse b(torn);
-    EXPECT_EQ(b.f().lastRec, 1);
     b.browser.next();
     b.browser.next();
     b.expectShowing(1);
+    EXPECT_EQ(b.browser.next(), BrowseNotice::EndOfList);
+}
+
+// The layouts are read as the pages turn, from where the last step stopped
+// or from a place kept on the way: any walk back and forth shows what
+// reading the whole file gives, line for line.
+TEST(LoadBrowser, AnyWalkThroughManyLayoutsShowsWhatReadingThemAllGives)
+{
+    std::string saveTxt = "\xEF\xBB\xBF";
+    for (int i = 0; i < 300; ++i) {
+        if (i % 7 == 3) saveTxt += "cannot be taken apart, " + std::to_string(i) + "\r\n";
+        if (i % 11 == 5) saveTxt += "\r\n";
+        // Every third name as a Russian Windows system writes it.
+        const std::string name = i % 3 == 0 ? "\xC8\xEC\xFF " + std::to_string(i) : "name" + std::to_string(i);
+        saveTxt += makeSaveLine(rotatedDeal(i % 48), name) + (i % 13 == 0 ? "\n" : "\r\n");
+    }
+    Browse b(saveTxt);
+    LineFile whole;
+    ASSERT_TRUE(whole.open(b.dir / kSaveFile, LineFile::Mode::Read));
+    const std::vector<std::string> layouts = readSavedLayouts(whole);
+    ASSERT_EQ(layouts.size(), 300u);
+    const auto expectOnShow = [&](int k) {
+        ASSERT_EQ(b.f().curRec, k);
+        ASSERT_EQ(b.f().recText, layouts[static_cast<std::size_t>(k)]) << "layout " << k;
+    };
+
+    for (int k = 0; k < 300; ++k) {
+        ASSERT_EQ(b.browser.next(), BrowseNotice::None);
+        expectOnShow(k);
+    }
+    EXPECT_EQ(b.browser.next(), BrowseNotice::EndOfList);
+    for (int k = 298; k >= 0; --k) {
+        ASSERT_EQ(b.browser.previous(), BrowseNotice::None);
+        expectOnShow(k);
+    }
+    EXPECT_EQ(b.browser.previous(), BrowseNotice::StartOfList);
+    // Runs of steps each way, of every length up to past a kept place.
+    int k = 0;
+    for (int run = 1; run < 60; ++run) {
+        const bool back = run % 2 == 0 && k > 0;
+        for (int step = 0; step < run * 3 % 41 + 1; ++step) {
+            const BrowseNotice notice = back ? b.browser.previous() : b.browser.next();
+            if (notice != BrowseNotice::None) break;
+            k += back ? -1 : 1;
+            expectOnShow(k);
+        }
+    }
+    EXPECT_EQ(b.browser.close(), splitSaveLine(layouts[static_cast<std::size_t>(k)])->deal);
+}
+
+// Only the file as it was when the dialog opened is paged through, as when
+// the whole of it was read at opening: another game saving meanwhile adds
+// its line after the end.
+TEST(LoadBrowser, ALayoutSavedByAnotherGameWhileTheDialogIsOpenComesAfterTheEnd)
+{
+    Browse b(savedLayouts(2));
+    DataFiles otherGame(b.dir.path());
+    ASSERT_TRUE(otherGame.reopenSaveForAppend());
+    ASSERT_TRUE(otherGame.appendSave(makeSaveLine(rotatedDeal(9), "meanwhile")));
+    b.browser.next();
+    b.browser.next();
+    EXPECT_EQ(b.browser.next(), BrowseNotice::EndOfList);
+    b.expectShowing(1);
+    b.browser.close();
+    ASSERT_TRUE(b.browser.open());
+    b.browser.next();
+    b.browser.next();
+    EXPECT_EQ(b.browser.next(), BrowseNotice::None);
+    EXPECT_EQ(b.f().shownName, "meanwhile");
 }
 
 TEST(LoadBrowser, MissingSaveTxtLeavesNothingToShow)
@@ -233,7 +297,6 @@ TEST(LoadBrowser, MissingSaveTxtLeavesNothingToShow)
     ScratchDir dir;
     LoadBrowser browser(dir.path());
     EXPECT_FALSE(browser.open());
-    EXPECT_EQ(browser.fields().lastRec, -1);
     EXPECT_EQ(browser.next(), BrowseNotice::EndOfList);
     EXPECT_EQ(browser.close(), "");
     EXPECT_EQ(dir.read(kLoadFile), "\r\n");

@@ -92,8 +92,7 @@ TEST(SameRecords, TheLoadDialogAndRavoSolveFindTheSameLayoutsByTheSameNames)
     LoadBrowser browser(dir.path());
     ASSERT_TRUE(browser.open());
     std::vector<std::pair<std::string, std::string>> shown;  // name, deal handed back
-    for (int k = 0; k <= browser.fields().lastRec; ++k) {
-        browser.next();
+    while (browser.next() == BrowseNotice::None) {
         shown.emplace_back(browser.fields().shownName, browser.fields().pickText);
     }
     browser.quit();

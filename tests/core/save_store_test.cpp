@@ -104,6 +104,26 @@ TEST(SaveStore, ALastLineTornByACrashGetsItsLineEndFirst)
     }
 }
 
+// Another game stuck in the middle of a save (stopped, or hung on its
+// disk) keeps save.txt's lock: this game gives up after a while rather
+// than freeze, and writes nothing.
+TEST(SaveStore, AGameStuckHoldingTheLockIsWaitedForOnlySoLong)
+{
+    SaveSetup s;
+    const std::string before = rotatedDeal(3) + ", old, \r\n";
+    s.dir.write(kSaveFile, before);
+    LineFile stuck;
+    ASSERT_TRUE(stuck.open(s.dir / kSaveFile, LineFile::Mode::Append));
+    ASSERT_TRUE(stuck.lock(LineFile::Lock::Exclusive));
+    const SaveResult result = saveLayout(s.files, rotatedDeal(4), "waits");
+    EXPECT_EQ(result.outcome, SaveOutcome::CannotWrite);
+    EXPECT_EQ(result.fault, FileFault::CannotWrite);
+    EXPECT_EQ(s.dir.read(kSaveFile), before);
+    stuck.close();
+    EXPECT_EQ(saveLayout(s.files, rotatedDeal(4), "then").outcome, SaveOutcome::Saved);
+    EXPECT_EQ(s.dir.read(kSaveFile), before + rotatedDeal(4) + ", then, \r\n");
+}
+
 TEST(SaveStore, ASaveThatCannotBeWrittenSaysSo)
 {
     ScratchDir dir;

@@ -12,10 +12,11 @@
 namespace ravo::testing {
 
 // A fresh, empty directory for one test's files, removed afterwards, also
-// when a test took the owner's rights away from it or from a file in it.
+// when a test took the owner's rights away from it or from a file in it; in
+// the system's temporary directory unless another place is given.
 class ScratchDir {
 public:
-    ScratchDir()
+    explicit ScratchDir(const std::filesystem::path& base = std::filesystem::temp_directory_path())
     {
         static std::atomic<int> counter{0};
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -24,7 +25,7 @@ public:
         name += "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
         for (char& ch : name)
             if (ch == '/') ch = '_';
-        path_ = std::filesystem::temp_directory_path() / name;
+        path_ = base / name;
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

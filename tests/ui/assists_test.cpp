@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -14,10 +15,12 @@
 
 #include "fake_dialogs.h"
 #include "form2_fixture.h"
+#include "long_search.h"
 #include "solver/hint.h"
 #include "solver/position.h"
 #include "solver/search.h"
 #include "table/deal_random.h"
+#include "ui/assists/assist_settings.h"
 #include "ui/assists/assists_controller.h"
 #include "ui/table/hint_marks.h"
 #include "ui/toolkit/texts.h"
@@ -132,7 +135,7 @@ private slots:
     void init()
     {
         QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "ravo", "ravo");
-        settings.remove(AssistsController::kIndicatorKey);
+        settings.remove(kIndicatorKey);
         h = std::make_unique<Form2Harness>();
     }
     void cleanup()
@@ -498,6 +501,59 @@ private slots:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         QTRY_COMPARE(assists().indicator()->text(), QString("выиграть уже нельзя"));
+    }
+
+    // What the mark found for a table it shows again at once when an undo,
+    // a redo or its switch brings the table back: no search, no "deciding".
+    void theMarkKnowsAtOnceWhatItFoundBeforeAnUndoOrRedo()
+    {
+        h->open();
+        assists().setIndicatorOn(true);
+        QVERIFY(dealAndLose());
+        QLabel* mark = assists().indicator();
+        const QString lost("выиграть уже нельзя"), canWin("можно выиграть");
+        QTRY_COMPARE(mark->text(), lost);
+        assists().undo();
+        QTRY_COMPARE(mark->text(), canWin);
+        // From here on nothing lets an answer in: what shows is known.
+        assists().redo();
+        QCOMPARE(mark->text(), lost);
+        assists().undo();
+        QCOMPARE(mark->text(), canWin);
+        assists().setIndicatorOn(false);
+        assists().setIndicatorOn(true);
+        QCOMPARE(mark->text(), canWin);
+        // A move the history has not seen is searched anew.
+        play(solveNow().moves.front());
+        QCOMPARE(mark->text(), QString("решаю…"));
+        QTRY_COMPARE(mark->text(), canWin);
+    }
+
+    // A search that would run on for seconds is stopped when the window
+    // closes: the close does not wait for it.
+    void closingTheWindowStopsALongSearch_data()
+    {
+        QTest::addColumn<bool>("hint");
+        QTest::newRow("a hint") << true;
+        QTest::newRow("the mark") << false;
+    }
+    void closingTheWindowStopsALongSearch()
+    {
+        QFETCH(bool, hint);
+        h->open();
+        h->deal(longSearchSlots());
+        for (const solver::Move& move : longSearchMoves()) play(move);
+        QCOMPARE(solver::positionOf(model()), solver::positionOf(longSearchTable()));
+        if (hint) key(Qt::Key_H);
+        else assists().setIndicatorOn(true);
+        QTest::qWait(100);
+        if (hint) QVERIFY(assists().searching());
+        else QCOMPARE(assists().indicator()->text(), QString("решаю…"));
+        QElapsedTimer closing;
+        closing.start();
+        h->quit();
+        // The search alone would take the hint's limit, seconds.
+        QVERIFY2(closing.elapsed() < 500, qPrintable(QString::number(closing.elapsed()) + " ms"));
     }
 
     // The help names every command by its caption and its keys.

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -171,6 +172,35 @@ private slots:
         const QRegion changed = view.tableChanged();
         QCOMPARE(changed, QRegion(drawnAt(model, under)));
         QVERIFY(view.tableChanged().isEmpty());
+    }
+
+    // Whoever changes the table lays it out anew once: a second pass finds
+    // nothing to repaint, but costs the comparison and the screen reader's
+    // catching up all the same.
+    void eachStepLaysTheTableOutOnce_data()
+    {
+        QTest::addColumn<QString>("step");
+        for (const char* step : {"select", "move", "undo", "redo", "new game", "the same deal again"})
+            QTest::newRow(step) << QString(step);
+    }
+    void eachStepLaysTheTableOutOnce()
+    {
+        QFETCH(QString, step);
+        const auto key = [&](Qt::Key k) { QTest::keyClick(h->window.get(), k, Qt::ControlModifier); };
+        // What leads up to the step: the hearts 2 selected, moved onto its
+        // ace (so that a deal anew changes the table), the move undone.
+        if (step != "select") h->clickOn(card(1, 2));
+        if (step == "undo" || step == "redo" || step == "the same deal again") h->clickOn(card(1, 1));
+        if (step == "redo") key(Qt::Key_Z);
+        QSignalSpy laidOut(h->window->table(), &TableView::laidOut);
+        const TableModel was = h->window->model();
+        if (step == "select" || step == "move") h->clickOn(step == "select" ? card(1, 2) : card(1, 1));
+        if (step == "undo") key(Qt::Key_Z);
+        if (step == "redo") key(Qt::Key_Y);
+        if (step == "new game") h->deal(rotatedSlots());
+        if (step == "the same deal again") h->window->action("ig5")->trigger();
+        QVERIFY(!(h->window->model() == was));
+        QCOMPARE(laidOut.count(), 1);
     }
 
     // A new deal changes the whole table, and the screen follows it.

@@ -52,6 +52,7 @@ QRegion TableView::tableChanged()
     laid_ = now;
     if (!changed.isEmpty()) update(changed);
     repaintRing();
+    emit laidOut(changed);
     return changed;
 }
 

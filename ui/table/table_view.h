@@ -68,6 +68,8 @@ signals:
     void ringChanged();
     // The targets' names follow a new language.
     void languageChanged();
+    // After every tableChanged(), with the rectangles it repaints.
+    void laidOut(const QRegion& changed);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -216,12 +216,12 @@ void Form2::loadDeal()
         chosen = dialog.handedBack();
         handOver = dialog.handOverFault();
     }
-    // load.txt is the hand-over; when it could not carry the deal, the
-    // dialog's own answer still does.
-    std::optional<std::string> handedBack = files_.readLoadLine();
-    if (handOver != FileFault::None || !handedBack) handedBack = chosen;
+    // load.txt is the hand-over, but another game's load dialog in the same
+    // folder may have written or emptied it since, and it may not have
+    // carried the deal at all: what this game's own dialog chose is laid out.
+    files_.readLoadLine();
     if (handOver != FileFault::None) storageFailed({{kLoadFile, handOver}});
-    const LoadedDeal loaded = takeLoadedDeal(model_, *handedBack);
+    const LoadedDeal loaded = takeLoadedDeal(model_, chosen);
     table_->tableChanged();
     if (loaded.result == LoadedDealResult::Refused) {
         say(refusedDealText(loaded.error, language()));

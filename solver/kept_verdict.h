@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+
+#include "play/history.h"
+#include "solver/search.h"
+
+namespace ravo::solver {
+
+// The verdict found for the history's current table, kept in its note: an
+// undo or redo back to a table already judged knows it at once. A stopped
+// search found nothing and is never kept.
+std::optional<Verdict> keptVerdict(const History& history);
+void keepVerdict(History& history, Verdict verdict);
+
+}  // namespace ravo::solver

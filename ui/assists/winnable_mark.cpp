@@ -1,0 +1,94 @@
+#include "ui/assists/winnable_mark.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <algorithm>
+
+#include "solver/hint.h"
+#include "solver/kept_verdict.h"
+#include "solver/position.h"
+#include "ui/assists/game_steps.h"
+#include "ui/toolkit/texts.h"
+
+namespace ravo {
+
+WinnableMark::WinnableMark(QMainWindow& window, GameSteps& steps, std::function<Language()> language)
+    : steps_(steps),
+      language_(std::move(language)),
+      label_(new QLabel(&window)),
+      verdicts_(
+          [this](std::uint64_t serial, solver::Verdict verdict) {
+              QMetaObject::invokeMethod(
+                  this, [this, serial, verdict] { answered(serial, verdict); }, Qt::QueuedConnection);
+          },
+          solver::kHintLimits)
+{
+    label_->setObjectName("canIStillWin");
+    label_->setContentsMargins(6, 0, 6, 0);
+    label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    window.menuBar()->setCornerWidget(label_, Qt::TopRightCorner);
+    label_->setVisible(false);
+    setLanguage(language_());
+}
+
+void WinnableMark::setOn(bool on)
+{
+    on_ = on;
+    label_->setVisible(on);
+    if (on) tableShown();
+    else verdicts_.stop();
+}
+
+void WinnableMark::tableShown()
+{
+    if (!on_ || !steps_.inPlay()) {
+        verdicts_.stop();
+        show(std::nullopt);
+        return;
+    }
+    const std::optional<solver::Verdict> kept = solver::keptVerdict(steps_.history());
+    show(kept);
+    if (kept) verdicts_.stop();
+    else verdicts_.ask(steps_.serial(), solver::positionOf(steps_.table()));
+}
+
+void WinnableMark::answered(std::uint64_t serial, solver::Verdict verdict)
+{
+    // An answer for a table the player has already left says nothing of this one.
+    if (serial != steps_.serial()) return;
+    solver::keepVerdict(steps_.history(), verdict);
+    if (on_) show(verdict);
+}
+
+void WinnableMark::show(std::optional<solver::Verdict> verdict)
+{
+    shown_ = verdict;
+    const Language language = language_();
+    QString text;
+    if (steps_.inPlay()) {
+        if (!verdict) text = uiText(TextId::IndicatorDeciding, language);
+        else if (*verdict == solver::Verdict::Won) text = uiText(TextId::IndicatorCanBeWon, language);
+        else if (*verdict == solver::Verdict::Lost) text = uiText(TextId::IndicatorCannotBeWon, language);
+        else text = uiText(TextId::IndicatorNotDecided, language);
+    }
+    label_->setText(text);
+    label_->setToolTip(uiText(TextId::IndicatorTip, language));
+    label_->setAccessibleName(uiText(TextId::IndicatorName, language, {text.toStdString()}));
+    label_->setAccessibleDescription(uiText(TextId::IndicatorTip, language));
+}
+
+void WinnableMark::setLanguage(Language language)
+{
+    // Wide enough for the longest answer, so that the bar never lays out anew
+    // or cuts a word off when the answer changes.
+    int widest = 0;
+    for (TextId id : {TextId::IndicatorCanBeWon, TextId::IndicatorCannotBeWon, TextId::IndicatorDeciding,
+                      TextId::IndicatorNotDecided})
+        widest = std::max(widest, label_->fontMetrics().horizontalAdvance(uiText(id, language)));
+    const QMargins m = label_->contentsMargins();
+    label_->setFixedWidth(widest + m.left() + m.right() + 2);
+    show(shown_);
+}
+
+}  // namespace ravo
