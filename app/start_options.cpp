@@ -30,7 +30,7 @@ StartOptions refuse(Language language, TextId reason, const QString& culprit = {
 {
     const std::string why = filled(reason, language, {shown(culprit).toStdString()});
     return {StartOptions::Action::Refuse, std::nullopt,
-            QString::fromStdString(filled(TextId::StartRefusal, language, {why}))};
+            QString::fromStdString(filled(TextId::StartRefusal, language, {why})), std::nullopt};
 }
 
 // QCommandLineParser has no optional values: a bare --data-dir gets the
@@ -70,8 +70,8 @@ StartOptions parseStartOptions(const QList<QByteArray>& arguments, const QByteAr
     }
     if (!parser.positionalArguments().isEmpty())
         return refuse(language, TextId::StartUnexpectedArgument, parser.positionalArguments().first());
-    if (parser.isSet(help)) return {StartOptions::Action::Help, std::nullopt, helpText(defaultDataDir, language)};
-    if (parser.isSet(version)) return {StartOptions::Action::Version, std::nullopt, QStringLiteral("ravo " RAVO_VERSION "\n")};
+    if (parser.isSet(help)) return {StartOptions::Action::Help, std::nullopt, helpText(defaultDataDir, language), std::nullopt};
+    if (parser.isSet(version)) return {StartOptions::Action::Version, std::nullopt, QStringLiteral("ravo " RAVO_VERSION "\n"), std::nullopt};
     StartOptions play;
     if (parser.isSet(deal)) {
         if (parser.values(deal).size() > 1) return refuse(language, TextId::StartDealTwice);

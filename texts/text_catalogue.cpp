@@ -407,6 +407,28 @@ Options:
     {AccessHint, Words, "Подсказка: %1", "Hint: %1"},
     {AccessNothingToUndo, Words, "Отменять нечего", "Nothing to undo"},
     {AccessNothingToRedo, Words, "Возвращать нечего", "Nothing to redo"},
+
+    // deals
+    {DealNumbered, MenuItem, "Расклад № %1", "Deal No. %1"},
+    {DealNumberedOfBand, MenuItem, "Расклад № %1 — %2", "Deal No. %1 — %2"},
+    {DealWithoutNumber, MenuItem, "Расклад без номера", "Deal without a number"},
+    // Shown only after a load, one state of the caption line at a time.
+    {DealLoadedByName, Label, "Расклад загружен по имени, без номера", "Deal loaded by name: no number"},
+    {DealEasy, Words, "лёгкий", "easy"},
+    {DealMedium, Words, "средний", "medium"},
+    {DealHard, Words, "трудный", "hard"},
+    {DealCopyNumber, MenuItem, "Копировать номер расклада", "Copy the deal number"},
+    {DealPlayNumber, MenuItem, "Сыграть расклад номер…", "Play deal number…"},
+    {DealNumberPrompt, BoxText, "Номер расклада, от 1 до 4 294 967 295:", "Deal number, 1 to 4 294 967 295:"},
+    {DealNumberTitle, BoxTitle, "Расклад по номеру", "Deal by number"},
+    {DealNumberRefused, BoxText, "«%1» — не номер расклада. Номер — целое число от 1 до 4 294 967 295.",
+     "\"%1\" is not a deal number. A deal number is a whole number from 1 to 4 294 967 295."},
+    {DealWinnableOnly, MenuItem, "Только выигрышные расклады", "Only deals that can be won"},
+    {DealDifficultyMenu, MenuItem, "Трудность раскладов", "Difficulty"},
+    {DealDifficultyAny, MenuItem, "Любая", "Any"},
+    {DealDifficultyEasy, MenuItem, "Лёгкие", "Easy"},
+    {DealDifficultyMedium, MenuItem, "Средние", "Medium"},
+    {DealDifficultyHard, MenuItem, "Трудные", "Hard"},
 }};
 
 constexpr bool inIdOrder()

@@ -281,6 +281,26 @@ enum class TextId {
     AccessNothingToUndo,
     AccessNothingToRedo,
 
+    // deals: numbered, winnable, of a difficulty
+    DealNumbered,            // %1 the number, in groups of three
+    DealNumberedOfBand,      // %1 the number, %2 the band (DealEasy, ...)
+    DealWithoutNumber,
+    DealLoadedByName,
+    DealEasy,
+    DealMedium,
+    DealHard,
+    DealCopyNumber,
+    DealPlayNumber,
+    DealNumberPrompt,
+    DealNumberTitle,
+    DealNumberRefused,       // %1 what was typed
+    DealWinnableOnly,
+    DealDifficultyMenu,
+    DealDifficultyAny,
+    DealDifficultyEasy,
+    DealDifficultyMedium,
+    DealDifficultyHard,
+
     Count  // not a text: the number of them
 };
 
