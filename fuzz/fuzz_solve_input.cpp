@@ -1,10 +1,12 @@
 // Any standard input or file for ravo-solve: both ways of reading it give
 // the same bounded lines and the same answer, a limit on the input is kept,
 // and the deal taken from the first line, when accepted, formats back to
-// itself.
+// itself. Taken as an argument, the same bytes are repeated as UTF-8 with
+// no control character, on a terminal and in JSON.
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,7 +17,10 @@
 #include "storage/deal_lookup.h"
 #include "storage/line_file.h"
 #include "storage/save_line.h"
+#include "storage/text_encoding.h"
 #include "table/deal_text.h"
+#include "tools/console_text.h"
+#include "tools/solve_report.h"
 
 namespace {
 std::vector<ravo::TextLine> linesOf(ravo::LineFile& in)
@@ -24,11 +29,29 @@ std::vector<ravo::TextLine> linesOf(ravo::LineFile& in)
     while (auto line = in.readTextLine()) lines.push_back(std::move(*line));
     return lines;
 }
+
+bool controlFree(const std::string& text)
+{
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const auto byte = static_cast<unsigned char>(text[k]);
+        if (byte < 0x20 || byte == 0x7F) return false;
+        // U+0080 to U+009F; in UTF-8 0xC2 is never a continuation byte.
+        if (byte == 0xC2 && k + 1 < text.size() && static_cast<unsigned char>(text[k + 1]) < 0xA0) return false;
+    }
+    return true;
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
+
+    const std::string shown = ravo::tools::printable(bytes);
+    FUZZ_CHECK(ravo::isValidUtf8(shown) && controlFree(shown));
+    FUZZ_CHECK((shown == bytes) == (ravo::isValidUtf8(bytes) && controlFree(bytes)));
+    FUZZ_CHECK(ravo::tools::printable(shown) == shown);
+    const std::string json = ravo::tools::jsonString(bytes);
+    FUZZ_CHECK(ravo::isValidUtf8(json) && controlFree(json));
     const auto path = scratchDirectory() / "input.txt";
     writeBytes(path, bytes);
 

@@ -257,6 +257,7 @@ Exit status: 0 won, 1 cannot be won, 2 bad input, 3 stopped by a limit
     {SolveDealRepeated, Console, "%1Число %2 (%3) встречается дважды. Число %4 даёт то же место.", "%1Number %2 (%3) comes twice. Number %4 gives the same slot."},
     {SolveJobsWithoutStats, Console, "--jobs бывает только вместе с --stats.", "--jobs goes with --stats."},
     {SolveStatsWithDeal, Console, "--stats сам раздаёт расклады; не давайте вместе с ним расклад.", "--stats deals its own deals; give no deal with it."},
+    {SolveSeedsPastEnd, Console, "--stats %1 с зерна %2 заходит за последнее зерно, 18446744073709551615; начните не дальше %3.", "--stats %1 from seed %2 runs past the last seed, 18446744073709551615; start at %3 at most."},
     {StartHelp, Console, R"(Вызов: ravo [--data-dir[=ПАПКА]] [--deal N]
 Раво, пасьянс для одного игрока, на русском и английском языках.
 

@@ -176,6 +176,7 @@ enum class TextId {
     SolveDealRepeated,
     SolveJobsWithoutStats,
     SolveStatsWithDeal,
+    SolveSeedsPastEnd,
 
     // ravo's own command line
     StartHelp,  // %1 where a bare --data-dir keeps the files

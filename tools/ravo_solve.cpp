@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "table/deal_random.h"
 #include "table/deal_text.h"
 #include "texts/text_catalogue.h"
+#include "tools/console_text.h"
 #include "tools/solve_report.h"
 #include "tools/solve_stats.h"
 
@@ -194,35 +196,11 @@ DealSource findDeal(const Options& o)
     return dealFromLines(file, o.name, path);
 }
 
-// A piece as it can be read in a message: control characters and bytes that
-// are not UTF-8 written as escapes.
-std::string visible(const std::string& piece)
-{
-    const bool utf8 = isValidUtf8(piece);
-    std::string out;
-    for (char ch : piece) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (ch == '\r')
-            out += "\\r";
-        else if (ch == '\t')
-            out += "\\t";
-        else if (byte < 0x20 || byte == 0x7F || (byte >= 0x80 && !utf8)) {
-            static const char hex[] = "0123456789ABCDEF";
-            out += "\\x";
-            out += hex[byte >> 4];
-            out += hex[byte & 0xF];
-        } else {
-            out += ch;
-        }
-    }
-    return out;
-}
-
 BadInput dealProblemWords(const std::string& deal)
 {
     const ParsedDeal p = parseDealText(deal);
     const std::string n = std::to_string(p.position);
-    const std::string piece = visible(p.piece);
+    const std::string piece = tools::printable(p.piece);
     auto words = [&](Language language) {
         const std::string_view intro = textOf(TextId::SolveDealIntro, language);
         switch (p.error) {
@@ -244,7 +222,9 @@ BadInput dealProblemWords(const std::string& deal)
 
 int refuse(const Options& o, const BadInput& bad)
 {
-    const std::string& words = bad.in(o.language);
+    // Names and options come from the command line as any bytes: shown
+    // escaped, the message stays readable on a terminal and in JSON.
+    const std::string words = tools::printable(bad.in(o.language));
     std::cerr << "ravo-solve: " << words << "\n";
     if (o.json) std::cout << "{\n  \"verdict\": \"error\",\n  \"error\": " << tools::jsonString(words) << "\n}\n";
     return kExitBadInput;
@@ -277,6 +257,13 @@ int main(int argc, char** argv)
     if (o.stats) {
         if (o.source || o.name)
             return refuse(o, bad(TextId::SolveStatsWithDeal));
+        // Past the largest seed the count would wrap round to seed 0.
+        const std::uint64_t first = o.seed.value_or(1);
+        const std::uint64_t lastFirst =
+            std::numeric_limits<std::uint64_t>::max() - (static_cast<std::uint64_t>(*o.stats) - 1);
+        if (first > lastFirst)
+            return refuse(o, bad(TextId::SolveSeedsPastEnd,
+                                 {std::to_string(*o.stats), std::to_string(first), std::to_string(lastFirst)}));
         const tools::StatsRun run{*o.stats, o.seed.value_or(1), o.limits, o.jobs.value_or(0)};
         const tools::StatsSummary summary = tools::runStats(run);
         if (o.json)

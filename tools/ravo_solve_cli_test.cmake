@@ -177,6 +177,43 @@ string(ASCII 211 242 240 238 morning_cp1251)  # "Утро" in Windows-1251
 file(WRITE "${WORK}/cp1251.txt" "${lost_deal}, ${morning_cp1251}, \r\n")
 solve(1 ARGS --name "Утро" cp1251.txt)
 
+# Arguments are any bytes. Repeated in a complaint, they come out escaped:
+# the JSON reads in a strict reader and standard error is UTF-8 without a
+# control character.
+string(ASCII 255 254 not_utf8)
+string(ASCII 27 escape)
+string(ASCII 1 control)
+# escaped(<expected text on standard error> ARGS <arguments>...)
+function(escaped shown)
+  cmake_parse_arguments(E "" "" "ARGS" ${ARGN})
+  execute_process(COMMAND "${SOLVE}" --json ${E_ARGS} WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE rc
+                  OUTPUT_FILE "${WORK}/escaped.json" ERROR_FILE "${WORK}/escaped.err")
+  if(NOT rc EQUAL 2)
+    message(FATAL_ERROR "ravo-solve --json ${E_ARGS}: exit status ${rc}, expected 2")
+  endif()
+  execute_process(COMMAND /usr/bin/python3 -c [[
+import json, sys
+document = json.loads(open(sys.argv[1], 'rb').read().decode('utf-8'))
+error = open(sys.argv[2], 'rb').read().decode('utf-8')
+assert document['verdict'] == 'error', document
+assert error == 'ravo-solve: ' + document['error'] + '\n', (error, document['error'])
+bad = [c for c in error[:-1] if ord(c) < 0x20 or 0x7f <= ord(c) <= 0x9f]
+assert not bad, bad
+]] "${WORK}/escaped.json" "${WORK}/escaped.err" RESULT_VARIABLE read ERROR_VARIABLE why)
+  if(NOT read EQUAL 0)
+    file(READ "${WORK}/escaped.err" err HEX)
+    message(FATAL_ERROR "ravo-solve --json ${E_ARGS}: output unreadable (standard error in hex: ${err})\n${why}")
+  endif()
+  file(READ "${WORK}/escaped.err" err)
+  expect_in("${err}" "${shown}" "escaped ${E_ARGS}")
+endfunction()
+escaped("Cannot read the file \\xFF\\xFE." ARGS "${not_utf8}")
+escaped("Cannot read the file bad\\x01name.txt." ARGS "bad${control}name.txt")
+escaped("No layout is saved under the name \"x\\xFF\\xFE\\x1B[2J\" in save.txt." ARGS --name "x${not_utf8}${escape}[2J")
+escaped("Unknown option --bo\\x1Bgus (see --help)." ARGS "--bo${escape}gus")
+string(REPLACE " 41, 38," " 41, 3${not_utf8}8," not_a_number "${lost_deal}")
+escaped("Число 3 («3\\xFF\\xFE8») — не число." ARGS --lang ru "${not_a_number}")
+
 # Statistics: the verdicts add up to the deals.
 solve(0 ARGS --stats 30 --seed 1)
 set(OUT_TEXT "${OUT}")
@@ -192,6 +229,19 @@ if(NOT sum EQUAL 30 OR won EQUAL 0 OR lost EQUAL 0)
   message(FATAL_ERROR "--stats 30: ${won} won, ${lost} lost, ${undecided} undecided")
 endif()
 solve(3 ARGS --stats 5 --nodes 2)
+
+# The seeds of a run stop at the largest: a run that would wrap round to
+# seed 0 is refused, and one that ends on it is taken.
+solve(2 ARGS --stats 5 --seed 18446744073709551614)
+expect_in("${ERR}" "--stats 5 from seed 18446744073709551614 runs past the last seed, 18446744073709551615; start at 18446744073709551611 at most." "a range past the last seed")
+solve(2 ARGS --stats 2 --seed 18446744073709551615 --json)
+string(JSON verdict GET "${OUT}" verdict)
+if(NOT verdict STREQUAL "error")
+  message(FATAL_ERROR "--json on a range past the last seed: ${verdict}")
+endif()
+solve(3 ARGS --stats 5 --seed 18446744073709551611 --nodes 2)
+expect_in("${OUT}" "seeds 18446744073709551611..18446744073709551615," "a range that ends on the last seed")
+solve(3 ARGS --stats 1 --seed 18446744073709551615 --nodes 2)
 
 # Threads share the deals; the figures and the hardest deals stay the same,
 # and a hardest deal's text decides again on its own.

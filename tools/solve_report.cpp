@@ -4,6 +4,7 @@
 
 #include "table/geometry.h"
 #include "texts/text_catalogue.h"
+#include "tools/console_text.h"
 
 namespace ravo::tools {
 
@@ -75,17 +76,28 @@ void printText(std::ostream& out, const SolveReport& report, Language language)
 std::string jsonString(const std::string& text)
 {
     std::string out = "\"";
-    for (unsigned char ch : text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = utf8SequenceLength(text, at);
+        const auto ch = static_cast<unsigned char>(text[at]);
+        // A byte that is not UTF-8 makes the whole document unreadable to
+        // a JSON reader: it stands as the replacement character instead.
+        if (length == 0) {
+            out += "\\ufffd";
+            ++at;
+            continue;
+        }
+        const bool c1 = ch == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0;
         if (ch == '"' || ch == '\\') {
             out += '\\';
             out += static_cast<char>(ch);
-        } else if (ch < 0x20) {
+        } else if (ch < 0x20 || ch == 0x7F || c1) {
             char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\u%04x", ch);
+            std::snprintf(buffer, sizeof buffer, "\\u%04x", c1 ? static_cast<unsigned char>(text[at + 1]) : ch);
             out += buffer;
         } else {
-            out += static_cast<char>(ch);
+            out.append(text, at, length);
         }
+        at += length;
     }
     return out + "\"";
 }

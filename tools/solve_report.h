@@ -18,7 +18,8 @@ struct SolveReport {
 void printText(std::ostream& out, const SolveReport& report, Language language);
 void printJson(std::ostream& out, const SolveReport& report);
 
-// A JSON string literal.
+// A JSON string literal, UTF-8 whatever the bytes (each byte that is not
+// stands as U+FFFD), with every control character escaped.
 std::string jsonString(const std::string& text);
 
 // "0.76 ms", "1.2 s"; Russian writes a decimal comma and its own units.

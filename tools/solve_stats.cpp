@@ -10,6 +10,7 @@
 #include "table/deal_random.h"
 #include "table/deal_text.h"
 #include "texts/text_catalogue.h"
+#include "tools/log_histogram.h"
 #include "tools/solve_report.h"
 
 namespace ravo::tools {
@@ -42,9 +43,26 @@ struct WorkerTally {
     int won = 0;
     int lost = 0;
     int undecided = 0;
+    std::uint64_t totalNanoseconds = 0;
+    std::uint64_t totalNodes = 0;
+    std::uint64_t worstNanoseconds = 0;
+    std::uint64_t worstNodes = 0;
+    std::uint64_t worstSeed = 0;
+    bool any = false;
     std::size_t peakSearchBytes = 0;
     std::vector<HardDeal> hardest;  // a heap under harder(): the easiest kept on top
 };
+
+// The first of equal times names the deal, as a single thread would.
+void keepIfSlowest(WorkerTally& tally, std::uint64_t nanoseconds, std::uint64_t seed)
+{
+    if (!tally.any || nanoseconds > tally.worstNanoseconds ||
+        (nanoseconds == tally.worstNanoseconds && seed < tally.worstSeed)) {
+        tally.worstNanoseconds = nanoseconds;
+        tally.worstSeed = seed;
+        tally.any = true;
+    }
+}
 
 void keepIfHard(std::vector<HardDeal>& kept, HardDeal deal)
 {
@@ -65,8 +83,12 @@ StatsSummary runStats(const StatsRun& run)
     StatsSummary s;
     const std::size_t count = run.deals > 0 ? static_cast<std::size_t>(run.deals) : 0;
     s.jobs = std::clamp(run.jobs > 0 ? run.jobs : coreCount(), 1, std::max(1, run.deals));
-    std::vector<double> times(count);
-    std::vector<std::uint64_t> nodes(count);
+    // Nothing is kept per deal, so that a hundred million deals take the
+    // memory of ten thousand: running totals, the slowest and hardest
+    // deals, and histograms fine enough for the median and the 99th
+    // percentile (times are counted in nanoseconds).
+    LogHistogram times;
+    LogHistogram nodes;
     std::vector<WorkerTally> tallies(static_cast<std::size_t>(s.jobs));
 
     // Small chunks keep the threads busy to the end: a few deals take a
@@ -84,8 +106,13 @@ StatsSummary runStats(const StatsRun& run)
                 ++(r.verdict == solver::Verdict::Won    ? tally.won
                    : r.verdict == solver::Verdict::Lost ? tally.lost
                                                         : tally.undecided);
-                times[k] = r.seconds;
-                nodes[k] = r.nodes;
+                const auto nanoseconds = static_cast<std::uint64_t>(std::llround(r.seconds * 1e9));
+                times.add(nanoseconds);
+                nodes.add(r.nodes);
+                tally.totalNanoseconds += nanoseconds;
+                tally.totalNodes += r.nodes;
+                tally.worstNodes = std::max(tally.worstNodes, r.nodes);
+                keepIfSlowest(tally, nanoseconds, seed);
                 tally.peakSearchBytes = std::max(tally.peakSearchBytes, r.peakBytes);
                 keepIfHard(tally.hardest, HardDeal{seed, r.nodes, r.seconds, r.verdict, {}});
             }
@@ -99,10 +126,15 @@ StatsSummary runStats(const StatsRun& run)
     }
     s.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
+    WorkerTally all;
     for (const WorkerTally& tally : tallies) {
         s.won += tally.won;
         s.lost += tally.lost;
         s.undecided += tally.undecided;
+        all.totalNanoseconds += tally.totalNanoseconds;
+        all.totalNodes += tally.totalNodes;
+        all.worstNodes = std::max(all.worstNodes, tally.worstNodes);
+        if (tally.any) keepIfSlowest(all, tally.worstNanoseconds, tally.worstSeed);
         s.peakSearchBytes = std::max(s.peakSearchBytes, tally.peakSearchBytes);
         s.hardest.insert(s.hardest.end(), tally.hardest.begin(), tally.hardest.end());
     }
@@ -114,22 +146,16 @@ StatsSummary runStats(const StatsRun& run)
     s.winnable = decided == 0 ? 0 : static_cast<double>(s.won) / decided;
     s.winnable95 = wilsonInterval(s.won, decided);
     if (count == 0) return s;
-    for (std::size_t k = 0; k < count; ++k) {
-        s.totalSeconds += times[k];
-        s.totalNodes += nodes[k];
-        // The first of equal times names the deal, as a single thread would.
-        if (k == 0 || times[k] > s.worstSeconds) {
-            s.worstSeconds = times[k];
-            s.worstSeed = run.firstSeed + k;
-        }
-    }
+    auto seconds = [](std::uint64_t nanoseconds) { return static_cast<double>(nanoseconds) / 1e9; };
+    s.totalSeconds = seconds(all.totalNanoseconds);
+    s.totalNodes = all.totalNodes;
+    s.worstSeconds = seconds(all.worstNanoseconds);
+    s.worstSeed = all.worstSeed;
     s.meanSeconds = s.totalSeconds / static_cast<double>(count);
-    std::sort(times.begin(), times.end());
-    std::sort(nodes.begin(), nodes.end());
-    s.medianSeconds = times[count / 2];
-    s.p99Seconds = times[std::min(count - 1, count * 99 / 100)];
-    s.medianNodes = nodes[count / 2];
-    s.worstNodes = nodes.back();
+    s.medianSeconds = seconds(times.atRank(count / 2));
+    s.p99Seconds = seconds(times.atRank(std::min(count - 1, count * 99 / 100)));
+    s.medianNodes = nodes.atRank(count / 2);
+    s.worstNodes = all.worstNodes;
     return s;
 }
 

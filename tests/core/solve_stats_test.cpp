@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "case_name.h"
 #include "table/deal_random.h"
@@ -100,6 +102,33 @@ TEST(SolveStats, TheHardestDealsCanBeCheckedFromTheirTexts)
         EXPECT_EQ(again.nodes, d.nodes) << "seed " << d.seed;
     }
     EXPECT_GE(s.hardest.back().nodes, s.medianNodes);
+}
+
+// The figures are kept as totals and histograms, not as every deal's: they
+// must still be those of the deals one by one, the positions exactly (each
+// search repeats itself), the times in their order.
+TEST(SolveStats, TheFiguresAreThoseOfTheDealsOneByOne)
+{
+    const int deals = 201;
+    const tools::StatsSummary s = tools::runStats(run(deals, 4));
+    std::vector<std::uint64_t> nodes;
+    std::uint64_t total = 0;
+    for (int k = 0; k < deals; ++k) {
+        const solver::SolveResult r = solver::solve(solver::positionOfDeck(seededDeck(101 + k)), {});
+        nodes.push_back(r.nodes);
+        total += r.nodes;
+    }
+    std::sort(nodes.begin(), nodes.end());
+    EXPECT_EQ(s.medianNodes, nodes[deals / 2]);
+    EXPECT_EQ(s.worstNodes, nodes.back());
+    EXPECT_EQ(s.totalNodes, total);
+    EXPECT_GT(s.medianSeconds, 0.0);
+    EXPECT_LE(s.medianSeconds, s.p99Seconds);
+    EXPECT_LE(s.p99Seconds, s.worstSeconds);
+    EXPECT_LE(s.worstSeconds, s.totalSeconds);
+    EXPECT_NEAR(s.meanSeconds * deals, s.totalSeconds, 1e-9);
+    EXPECT_GE(s.worstSeed, 101u);
+    EXPECT_LT(s.worstSeed, 101u + deals);
 }
 
 TEST(SolveStats, FewerDealsThanThreadsAndNone)
