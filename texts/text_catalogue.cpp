@@ -177,10 +177,15 @@ constexpr std::array<TextEntry, kCount> kTexts{{
                  и десятью самыми трудными раскладами
   --jobs J       с --stats: решать расклады в J потоков (по умолчанию по
                  числу ядер)
+  --difficulty   с --stats: измерить и трудность каждого выигрышного расклада
+                 и сообщить долю лёгких, средних и трудных (примерно в сто раз
+                 дольше)
   -h, --help     эта справка
 
 Вердикт честный: «выиграть нельзя» значит, что просмотрены все позиции,
 достижимые из расклада; поиск, остановленный пределом, так и говорит.
+Трудность выигрышного расклада — доля ходов на пути к выигрышу, после которых
+расклад ещё можно выиграть: лёгкий от 0,887, средний от 0,8375, ниже — трудный.
 
 Код выхода: 0 выигрывается, 1 выиграть нельзя, 2 неверный ввод, 3 остановлен
 пределом (с --stats: 0 или 3, если какой-то расклад не решён).
@@ -210,10 +215,15 @@ Options:
                  solve times and the ten hardest deals
   --jobs J       with --stats: decide the deals on J threads (default: every
                  core)
+  --difficulty   with --stats: measure each won deal's difficulty too and tell
+                 the share of easy, medium and hard ones (about a hundred
+                 times longer)
   -h, --help     this help
 
 The verdict is honest: "cannot be won" means that every position reachable
-from the deal was searched; a search stopped by a limit says so.
+from the deal was searched; a search stopped by a limit says so. A won deal's
+difficulty is the share of the moves along the win after which the deal can
+still be won: easy from 0.887, medium from 0.8375, hard below.
 
 Moves read like "7 of hearts onto 8 of hearts", "2 of spades onto its ace",
 "king of clubs to the free cell left of row 3", "5 of diamonds with its
@@ -298,6 +308,10 @@ Options:
     {ReportWonIn, Console, "Выигрывается за %1:", "Won in %1:"},
     {ReportSearched, Console, "Просмотрено %1 за %2.", "Searched %1 in %2."},
     {ReportLost, Console, "Выиграть нельзя: просмотрены все позиции, достижимые из расклада (%1 за %2).", "Cannot be won: every position reachable from the deal was searched (%1 in %2)."},
+    {ReportDifficulty, Console, "Трудность: %1 (на пути к выигрышу выигрыш сохраняют %2 ходов).",
+     "Difficulty: %1 (along the win, %2 of the moves keep the deal winnable)."},
+    {ReportDifficultyUnmeasured, Console, "Трудность не измерена: её поиск вышел за свой предел.",
+     "Difficulty not measured: its search went past its limit."},
     {ReportUndecided, Console, "Не решено в пределах %1: просмотрено %2 за %3.", "Not decided within the limit of %1: searched %2 in %3."},
     {ReportLimitOr, Words, "%1 или %2", "%1 or %2"},
     {PositionsOne, Words, "%1 позиция", "%1 position"},
@@ -315,6 +329,8 @@ Options:
     {StatsWinnable, Console, "Выигрывается %1 % решённых раскладов, 95-процентный доверительный интервал (Уилсона) %2 – %3 %", "Winnable: %1 % of the decided deals, 95 % confidence interval (Wilson) %2 – %3 %"},
     {StatsTime, Console, "Время решения: медиана %1, среднее %2, 99-й процентиль %3, наибольшее %4 (зерно %5), всего %6, по часам %7", "Solve time: median %1, mean %2, 99th percentile %3, worst %4 (seed %5), total %6, wall clock %7"},
     {StatsPositions, Console, "Просмотрено позиций: медиана %1, наибольшее %2, всего %3", "Positions searched: median %1, worst %2, total %3"},
+    {StatsBands, Console, "Трудность выигрышных: лёгких %1, средних %2, трудных %3; не измерено %4.",
+     "Difficulty of the won deals: easy %1, medium %2, hard %3; not measured %4."},
     {StatsHardest, Console, "Самые трудные расклады (больше всего позиций):", "Hardest deals (most positions searched):"},
     {StatsHardDeal, Console, "  зерно %1: %2 позиций, %3, %4", "  seed %1: %2 positions, %3, %4"},
     {VerdictWon, Words, "выигрывается", "won"},

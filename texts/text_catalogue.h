@@ -193,6 +193,8 @@ enum class TextId {
     ReportWonIn,
     ReportSearched,
     ReportLost,
+    ReportDifficulty,  // %1 the band's word, %2 the share as a percentage
+    ReportDifficultyUnmeasured,
     ReportUndecided,
     ReportLimitOr,
     PositionsOne,
@@ -210,6 +212,7 @@ enum class TextId {
     StatsWinnable,
     StatsTime,
     StatsPositions,
+    StatsBands,  // %1 easy, %2 medium, %3 hard (counts with shares), %4 not measured
     StatsHardest,
     StatsHardDeal,
     VerdictWon,
