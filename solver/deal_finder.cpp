@@ -1,5 +1,6 @@
 #include "solver/deal_finder.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "table/deal_random.h"
@@ -32,7 +33,12 @@ std::optional<FoundDeal> findDeal(const DealWish& wish, const std::function<Deal
     return std::nullopt;
 }
 
-DealPreparer::DealPreparer(std::function<DealNumber()> draw, std::size_t keep) : draw_(std::move(draw)), keep_(keep) {}
+DealPreparer::DealPreparer(std::function<DealNumber()> draw, std::size_t keep, unsigned threads)
+    : draw_(std::move(draw)), keep_(keep), threadCount_(std::max(1U, threads))
+{
+}
+
+unsigned DealPreparer::defaultThreads() { return std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U); }
 
 DealPreparer::~DealPreparer()
 {
@@ -41,8 +47,8 @@ DealPreparer::~DealPreparer()
         quitting_ = true;
         stop_ = true;
     }
-    wake_.notify_one();
-    if (thread_.joinable()) thread_.join();
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
 }
 
 void DealPreparer::setOnReady(std::function<void()> onReady)
@@ -60,9 +66,9 @@ void DealPreparer::want(const DealWish& wish)
         ready_.clear();
         ++generation_;
         stop_ = true;
-        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+        while (threads_.size() < threadCount_) threads_.emplace_back([this] { run(); });
     }
-    wake_.notify_one();
+    wake_.notify_all();
 }
 
 std::optional<FoundDeal> DealPreparer::take()
@@ -86,7 +92,9 @@ void DealPreparer::run()
         if (quitting_) return;
         const DealWish wish = *wish_;
         const std::uint64_t generation = generation_;
-        // Cleared under the lock: a new wish after this point stops this search.
+        // Cleared under the lock: a new wish after this point stops this
+        // search. (Another thread's search for an old wish may run on to its
+        // end; what it finds is dropped.)
         stop_ = false;
         lock.unlock();
         const std::optional<FoundDeal> found = findDeal(wish, draw_, stop_);

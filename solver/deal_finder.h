@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "solver/difficulty.h"
 #include "solver/search.h"
@@ -40,12 +41,15 @@ bool fits(const DealWish& wish, const DealStudy& study);
 std::optional<FoundDeal> findDeal(const DealWish& wish, const std::function<DealNumber()>& draw,
                                   const std::atomic<bool>& stop);
 
-// Keeps a few deals ready for the current wish on a thread of its own, so
-// that New game never waits for a search while some are ready. A new wish
-// drops the deals found for the old one and stops the search under way.
+// Keeps a few deals ready for the current wish on threads of its own (up
+// to `threads`, started with the first wish), so that New game never waits
+// for a search while some are ready. A new wish drops the deals found for
+// the old one and stops the searches under way.
 class DealPreparer {
 public:
-    DealPreparer(std::function<DealNumber()> draw, std::size_t keep = 4);
+    DealPreparer(std::function<DealNumber()> draw, std::size_t keep = 4, unsigned threads = defaultThreads());
+    // Half the cores, up to four: the window and the mark keep the rest.
+    static unsigned defaultThreads();
     ~DealPreparer();
     DealPreparer(const DealPreparer&) = delete;
     DealPreparer& operator=(const DealPreparer&) = delete;
@@ -69,7 +73,8 @@ private:
     std::uint64_t generation_ = 0;
     bool quitting_ = false;
     std::atomic<bool> stop_{false};
-    std::thread thread_;
+    const unsigned threadCount_;
+    std::vector<std::thread> threads_;
 };
 
 }  // namespace ravo::solver
