@@ -1,6 +1,7 @@
 // The deal's number, winnable deals only and their difficulty, as a player
 // meets them in the table's context menu.
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
@@ -253,6 +254,22 @@ private slots:
                 QCOMPARE(study.difficulty, difficultyOfSetting(difficulty));
             }
         }
+    }
+
+    void anotherDealLaidOutEndsNewGamesWait()
+    {
+        setWish(true, "hard");
+        h->open();
+        // Past the deals already prepared, New game waits for the next.
+        for (int i = 0; i < 20 && !deals().waiting(); ++i) h->window->action("ig1")->trigger();
+        QVERIFY(deals().waiting());
+        QVERIFY(QApplication::overrideCursor());
+        playTyped("7");
+        QVERIFY(!deals().waiting());
+        QVERIFY(!QApplication::overrideCursor());
+        // The deal it waited for, ready now, does not replace the one chosen.
+        QTest::qWait(3000);
+        QVERIFY(h->window->model().deck == seededDeck(7));
     }
 
     void withTheChoiceOffNewGameDealsAsItAlwaysHas()

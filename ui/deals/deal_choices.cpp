@@ -134,20 +134,12 @@ void DealChoices::chooseWish(const solver::DealWish& wish)
     wish_ = wish;
     difficultyMenu_->setEnabled(wish_.winnableOnly);
     if (wish_.winnableOnly) preparer_->want(wish_);
-    else if (waiting_) {
-        // The wait was for a deal of the old choice; New game deals at once now.
-        waiting_ = false;
-        QApplication::restoreOverrideCursor();
-    }
+    else stopWaiting();  // the wait was for a deal of the old choice
 }
 
 void DealChoices::newGame()
 {
     if (const std::optional<solver::FoundDeal> ready = preparer_->take()) {
-        if (waiting_) {
-            waiting_ = false;
-            QApplication::restoreOverrideCursor();
-        }
         hooks_.layOut(ready->number);
         if (ready->difficulty) {
             difficulty_ = ready->difficulty;
@@ -168,8 +160,18 @@ void DealChoices::dealReady()
     if (waiting_) newGame();
 }
 
+// Another deal laid out (loaded, typed in) ends a New game's wait: the
+// deal it waited for would replace the one the player chose since.
+void DealChoices::stopWaiting()
+{
+    if (!waiting_) return;
+    waiting_ = false;
+    QApplication::restoreOverrideCursor();
+}
+
 void DealChoices::numberedDealLaidOut(DealNumber number)
 {
+    stopWaiting();
     ++dealSerial_;
     number_ = number;
     difficulty_.reset();
@@ -179,6 +181,7 @@ void DealChoices::numberedDealLaidOut(DealNumber number)
 
 void DealChoices::unnumberedDealLaidOut(Unnumbered why)
 {
+    stopWaiting();
     ++dealSerial_;
     unnumbered_ = why;
     number_.reset();

@@ -74,6 +74,7 @@ signals:
 private:
     void chooseWish(const solver::DealWish& wish);
     void dealReady();
+    void stopWaiting();
     void studyCurrentDeal();
     void updateCaption();
     void askForNumber();
