@@ -6,7 +6,9 @@
 // pause of 0 every New game follows the last at once, the worst a player
 // can do.
 //
-//   ravo_new_game_bench [DEALS [PAUSE_MS]]
+//   ravo_new_game_bench [DEALS [PAUSE_MS [bands]]]
+//
+// With "bands", only the three difficulties are measured.
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "fake_dialogs.h"
@@ -89,8 +92,11 @@ int main(int argc, char** argv)
     const int pauseMs = argc > 2 ? std::atoi(argv[2]) : 200;
     std::printf("New game, %d ms between games (%u threads prepare deals)\n", pauseMs,
                 solver::DealPreparer::defaultThreads());
-    measure("any deal", false, "any", deals, pauseMs);
-    measure("winnable", true, "any", deals, pauseMs);
+    const bool bandsOnly = argc > 3 && std::string_view(argv[3]) == "bands";
+    if (!bandsOnly) {
+        measure("any deal", false, "any", deals, pauseMs);
+        measure("winnable", true, "any", deals, pauseMs);
+    }
     measure("winnable easy", true, "easy", deals, pauseMs);
     measure("winnable medium", true, "medium", deals, pauseMs);
     measure("winnable hard", true, "hard", deals, pauseMs);

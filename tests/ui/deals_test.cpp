@@ -261,7 +261,7 @@ private slots:
         setWish(true, "hard");
         h->open();
         // Past the deals already prepared, New game waits for the next.
-        for (int i = 0; i < 20 && !deals().waiting(); ++i) h->window->action("ig1")->trigger();
+        for (int i = 0; i < 100 && !deals().waiting(); ++i) h->window->action("ig1")->trigger();
         QVERIFY(deals().waiting());
         QVERIFY(QApplication::overrideCursor());
         playTyped("7");

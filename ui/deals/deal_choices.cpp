@@ -22,6 +22,7 @@ namespace {
 
 const char* const kWinnableOnlyKey = "deals/winnableOnly";
 const char* const kDifficultyKey = "deals/difficulty";
+constexpr std::size_t kDealsKeptReady = 16;
 
 using solver::Difficulty;
 
@@ -113,7 +114,9 @@ DealChoices::DealChoices(QMainWindow& window, QMenu& menu, Dialogs& dialogs, Hoo
     }
     difficultyMenu_->setEnabled(wish_.winnableOnly);
 
-    preparer_ = std::make_unique<solver::DealPreparer>([] { return dealNumberFromClock(); });
+    // Enough ready deals that a player dealing again and again, faster than
+    // the deals of one difficulty are found, rarely waits.
+    preparer_ = std::make_unique<solver::DealPreparer>([] { return dealNumberFromClock(); }, kDealsKeptReady);
     // Told on the preparer's thread; the window's work is done on its own.
     preparer_->setOnReady([self = QPointer<DealChoices>(this)] {
         QMetaObject::invokeMethod(self, [self] {
