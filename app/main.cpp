@@ -67,6 +67,7 @@ int main(int argc, char* argv[])
         mainWindow = std::make_unique<ravo::Form2>(dialogs, random, filesDirectory);
         if (!dataDirEntered) mainWindow->dataDirUnusable(filesDirectory, dataDirEntered);
         mainWindow->showCentred();
+        if (options.deal) mainWindow->playDeal(*options.deal);
     });
     splash.show();
     return app.exec();

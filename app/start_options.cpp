@@ -30,7 +30,7 @@ StartOptions refuse(Language language, TextId reason, const QString& culprit = {
 {
     const std::string why = filled(reason, language, {shown(culprit).toStdString()});
     return {StartOptions::Action::Refuse, std::nullopt,
-            QString::fromStdString(filled(TextId::StartRefusal, language, {why}))};
+            QString::fromStdString(filled(TextId::StartRefusal, language, {why})), std::nullopt};
 }
 
 // QCommandLineParser has no optional values: a bare --data-dir gets the
@@ -59,7 +59,8 @@ StartOptions parseStartOptions(const QList<QByteArray>& arguments, const QByteAr
     const QCommandLineOption help({"h", "help"}, {});
     const QCommandLineOption version({"v", "version"}, {});
     const QCommandLineOption dataDir("data-dir", {}, "DIR");
-    parser.addOptions({help, version, dataDir});
+    const QCommandLineOption deal("deal", {}, "N");
+    parser.addOptions({help, version, dataDir, deal});
 
     if (!parser.parse(withDataDirSpelledOut(characters, asCharacters(defaultDataDir)))) {
         if (!parser.unknownOptionNames().isEmpty())
@@ -69,13 +70,21 @@ StartOptions parseStartOptions(const QList<QByteArray>& arguments, const QByteAr
     }
     if (!parser.positionalArguments().isEmpty())
         return refuse(language, TextId::StartUnexpectedArgument, parser.positionalArguments().first());
-    if (parser.isSet(help)) return {StartOptions::Action::Help, std::nullopt, helpText(defaultDataDir, language)};
-    if (parser.isSet(version)) return {StartOptions::Action::Version, std::nullopt, QStringLiteral("ravo " RAVO_VERSION "\n")};
-    if (!parser.isSet(dataDir)) return {};
+    if (parser.isSet(help)) return {StartOptions::Action::Help, std::nullopt, helpText(defaultDataDir, language), std::nullopt};
+    if (parser.isSet(version)) return {StartOptions::Action::Version, std::nullopt, QStringLiteral("ravo " RAVO_VERSION "\n"), std::nullopt};
+    StartOptions play;
+    if (parser.isSet(deal)) {
+        if (parser.values(deal).size() > 1) return refuse(language, TextId::StartDealTwice);
+        const QString given = parser.value(deal);
+        play.deal = parseDealNumber(asBytes(given).toStdString());
+        if (!play.deal) return refuse(language, TextId::StartBadDeal, given);
+    }
+    if (!parser.isSet(dataDir)) return play;
     if (parser.values(dataDir).size() > 1) return refuse(language, TextId::StartDataDirTwice);
     const QByteArray directory = asBytes(parser.value(dataDir));
     if (directory.isEmpty()) return refuse(language, defaultDataDir.isEmpty() ? TextId::StartNoHome : TextId::StartDataDirEmpty);
-    return {StartOptions::Action::Play, directory, {}};
+    play.dataDir = directory;
+    return play;
 }
 
 QByteArray standardDataDir()

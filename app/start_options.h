@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+#include "table/deal_number.h"
 #include "table/language.h"
 
 namespace ravo {
@@ -20,6 +21,8 @@ struct StartOptions {
     // The help or version text for standard output, or the one-line refusal
     // for standard error.
     QString text;
+    // The numbered deal to lay out first, instead of a deal of the clock's.
+    std::optional<DealNumber> deal;
 };
 
 // `arguments` are argv's bytes, the program name first.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "table/table_model.h"
 
 namespace ravo {
@@ -10,6 +13,9 @@ public:
     virtual ~RandomSource() = default;
     virtual void seedFromClock() = 0;
     virtual double uniform() = 0;  // 0 <= u < 1
+    // The number of the deal last drawn, when the draw has one: the same
+    // number seeds the same deal everywhere (ravo-solve --seed N).
+    virtual std::optional<std::uint32_t> dealNumber() const { return std::nullopt; }
 };
 
 // A new random deal: every dealt card onto its own slot, frames cleared,

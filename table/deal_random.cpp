@@ -1,21 +1,20 @@
 #include "table/deal_random.h"
 
-#include <chrono>
-
 #include "table/design_layout.h"
 
 namespace ravo {
 
-DealRandom::DealRandom(Seeding seeding, std::uint64_t seed)
-    : seeding_(seeding), engine_(seeding == Seeding::Clock ? std::random_device{}() : seed)
+DealRandom::DealRandom(Seeding seeding, std::uint64_t seed) : seeding_(seeding), engine_(seed)
 {
+    if (seeding == Seeding::Fixed && seed >= kFirstDealNumber && seed <= kLastDealNumber)
+        number_ = static_cast<DealNumber>(seed);
 }
 
 void DealRandom::seedFromClock()
 {
     if (seeding_ != Seeding::Clock) return;
-    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    engine_.seed(static_cast<std::uint64_t>(now));
+    number_ = dealNumberFromClock();
+    engine_.seed(*number_);
 }
 
 double DealRandom::uniform()

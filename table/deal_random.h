@@ -5,12 +5,14 @@
 
 #include "table/card_grid.h"
 #include "table/deal.h"
+#include "table/deal_number.h"
 
 namespace ravo {
 
 // The deal's chance, the one draw for play and for study alike: either
-// reseeded from the clock at every deal, as a new game wants, or started
-// from a fixed seed, so that a run of deals can be repeated.
+// seeded at every deal with a deal number drawn from the clock, as a new
+// game wants, or started from a fixed seed, so that a run of deals can be
+// repeated. Deal N of the clock is the deal of seed N.
 class DealRandom : public RandomSource {
 public:
     static DealRandom fromClock() { return DealRandom(Seeding::Clock, 0); }
@@ -18,6 +20,7 @@ public:
 
     void seedFromClock() override;
     double uniform() override;  // always below 1, which the slot draw relies on
+    std::optional<std::uint32_t> dealNumber() const override { return number_; }
 
 private:
     enum class Seeding { Clock, Fixed };
@@ -25,6 +28,7 @@ private:
 
     Seeding seeding_;
     std::mt19937_64 engine_;
+    std::optional<DealNumber> number_;
 };
 
 // The deck that the game's own deal draws from this seed.

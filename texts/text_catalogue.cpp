@@ -177,10 +177,15 @@ constexpr std::array<TextEntry, kCount> kTexts{{
                  и десятью самыми трудными раскладами
   --jobs J       с --stats: решать расклады в J потоков (по умолчанию по
                  числу ядер)
+  --difficulty   с --stats: измерить и трудность каждого выигрышного расклада
+                 и сообщить долю лёгких, средних и трудных (примерно в сто раз
+                 дольше)
   -h, --help     эта справка
 
 Вердикт честный: «выиграть нельзя» значит, что просмотрены все позиции,
 достижимые из расклада; поиск, остановленный пределом, так и говорит.
+Трудность выигрышного расклада — доля ходов на пути к выигрышу, после которых
+расклад ещё можно выиграть: лёгкий от 0,887, средний от 0,8375, ниже — трудный.
 
 Код выхода: 0 выигрывается, 1 выиграть нельзя, 2 неверный ввод, 3 остановлен
 пределом (с --stats: 0 или 3, если какой-то расклад не решён).
@@ -210,10 +215,15 @@ Options:
                  solve times and the ten hardest deals
   --jobs J       with --stats: decide the deals on J threads (default: every
                  core)
+  --difficulty   with --stats: measure each won deal's difficulty too and tell
+                 the share of easy, medium and hard ones (about a hundred
+                 times longer)
   -h, --help     this help
 
 The verdict is honest: "cannot be won" means that every position reachable
-from the deal was searched; a search stopped by a limit says so.
+from the deal was searched; a search stopped by a limit says so. A won deal's
+difficulty is the share of the moves along the win after which the deal can
+still be won: easy from 0.887, medium from 0.8375, hard below.
 
 Moves read like "7 of hearts onto 8 of hearts", "2 of spades onto its ace",
 "king of clubs to the free cell left of row 3", "5 of diamonds with its
@@ -258,7 +268,7 @@ Exit status: 0 won, 1 cannot be won, 2 bad input, 3 stopped by a limit
     {SolveJobsWithoutStats, Console, "--jobs бывает только вместе с --stats.", "--jobs goes with --stats."},
     {SolveStatsWithDeal, Console, "--stats сам раздаёт расклады; не давайте вместе с ним расклад.", "--stats deals its own deals; give no deal with it."},
     {SolveSeedsPastEnd, Console, "--stats %1 с зерна %2 заходит за последнее зерно, 18446744073709551615; начните не дальше %3.", "--stats %1 from seed %2 runs past the last seed, 18446744073709551615; start at %3 at most."},
-    {StartHelp, Console, R"(Вызов: ravo [--data-dir[=ПАПКА]]
+    {StartHelp, Console, R"(Вызов: ravo [--data-dir[=ПАПКА]] [--deal N]
 Раво, пасьянс для одного игрока, на русском и английском языках.
 
 Без ключей игра хранит свои файлы (ini.txt, save.txt, save1.txt,
@@ -267,9 +277,11 @@ load.txt) в текущей папке.
 Ключи:
   --data-dir[=ПАПКА]  хранить файлы в ПАПКЕ, создав её при необходимости;
                       без ПАПКИ — в %1
+  --deal N            начать с расклада номер N (от 1 до 4 294 967 295),
+                      того же, что даёт ravo-solve --seed N
   -h, --help          эта справка
   -v, --version       версия
-)", R"(Usage: ravo [--data-dir[=DIR]]
+)", R"(Usage: ravo [--data-dir[=DIR]] [--deal N]
 Ravo, a patience for one player, in English and Russian.
 
 Without options the game keeps its files (ini.txt, save.txt, save1.txt,
@@ -278,6 +290,8 @@ load.txt) in the current directory.
 Options:
   --data-dir[=DIR]  keep the files in DIR instead, creating it if needed;
                     without DIR in %1
+  --deal N          start with deal number N (1 to 4 294 967 295), the
+                    same deal as ravo-solve --seed N
   -h, --help        this help
   -v, --version     the version
 )"},
@@ -285,6 +299,8 @@ Options:
     {StartUnknownOption, Console, "неизвестный ключ '%1'", "unknown option '%1'"},
     {StartUnexpectedArgument, Console, "лишний аргумент '%1'", "unexpected argument '%1'"},
     {StartDataDirTwice, Console, "ключ --data-dir указан больше одного раза", "--data-dir given more than once"},
+    {StartBadDeal, Console, "после --deal нужен номер расклада от 1 до 4 294 967 295, а не '%1'", "--deal takes a deal number from 1 to 4 294 967 295, not '%1'"},
+    {StartDealTwice, Console, "ключ --deal указан больше одного раза", "--deal given more than once"},
     {StartDataDirEmpty, Console, "после --data-dir= нужна папка", "--data-dir= needs a directory"},
     {StartNoHome, Console, "нет папки для данных: ни XDG_DATA_HOME, ни HOME не задают полный путь", "no data directory: neither XDG_DATA_HOME nor HOME is set to a full path"},
     {StartOtherError, Console, "ключи не разобраны: %1", "%1"},
@@ -292,6 +308,10 @@ Options:
     {ReportWonIn, Console, "Выигрывается за %1:", "Won in %1:"},
     {ReportSearched, Console, "Просмотрено %1 за %2.", "Searched %1 in %2."},
     {ReportLost, Console, "Выиграть нельзя: просмотрены все позиции, достижимые из расклада (%1 за %2).", "Cannot be won: every position reachable from the deal was searched (%1 in %2)."},
+    {ReportDifficulty, Console, "Трудность: %1 (на пути к выигрышу выигрыш сохраняют %2 ходов).",
+     "Difficulty: %1 (along the win, %2 of the moves keep the deal winnable)."},
+    {ReportDifficultyUnmeasured, Console, "Трудность не измерена: её поиск вышел за свой предел.",
+     "Difficulty not measured: its search went past its limit."},
     {ReportUndecided, Console, "Не решено в пределах %1: просмотрено %2 за %3.", "Not decided within the limit of %1: searched %2 in %3."},
     {ReportLimitOr, Words, "%1 или %2", "%1 or %2"},
     {PositionsOne, Words, "%1 позиция", "%1 position"},
@@ -309,6 +329,8 @@ Options:
     {StatsWinnable, Console, "Выигрывается %1 % решённых раскладов, 95-процентный доверительный интервал (Уилсона) %2 – %3 %", "Winnable: %1 % of the decided deals, 95 % confidence interval (Wilson) %2 – %3 %"},
     {StatsTime, Console, "Время решения: медиана %1, среднее %2, 99-й процентиль %3, наибольшее %4 (зерно %5), всего %6, по часам %7", "Solve time: median %1, mean %2, 99th percentile %3, worst %4 (seed %5), total %6, wall clock %7"},
     {StatsPositions, Console, "Просмотрено позиций: медиана %1, наибольшее %2, всего %3", "Positions searched: median %1, worst %2, total %3"},
+    {StatsBands, Console, "Трудность выигрышных: лёгких %1, средних %2, трудных %3; не измерено %4.",
+     "Difficulty of the won deals: easy %1, medium %2, hard %3; not measured %4."},
     {StatsHardest, Console, "Самые трудные расклады (больше всего позиций):", "Hardest deals (most positions searched):"},
     {StatsHardDeal, Console, "  зерно %1: %2 позиций, %3, %4", "  seed %1: %2 positions, %3, %4"},
     {VerdictWon, Words, "выигрывается", "won"},
@@ -402,6 +424,28 @@ Options:
     {AccessHint, Words, "Подсказка: %1", "Hint: %1"},
     {AccessNothingToUndo, Words, "Отменять нечего", "Nothing to undo"},
     {AccessNothingToRedo, Words, "Возвращать нечего", "Nothing to redo"},
+
+    // deals
+    {DealNumbered, MenuItem, "Расклад № %1", "Deal No. %1"},
+    {DealNumberedOfBand, MenuItem, "Расклад № %1 — %2", "Deal No. %1 — %2"},
+    {DealWithoutNumber, MenuItem, "Расклад без номера", "Deal without a number"},
+    // Shown only after a load, one state of the caption line at a time.
+    {DealLoadedByName, Label, "Расклад загружен по имени, без номера", "Deal loaded by name: no number"},
+    {DealEasy, Words, "лёгкий", "easy"},
+    {DealMedium, Words, "средний", "medium"},
+    {DealHard, Words, "трудный", "hard"},
+    {DealCopyNumber, MenuItem, "Копировать номер расклада", "Copy the deal number"},
+    {DealPlayNumber, MenuItem, "Сыграть расклад номер…", "Play deal number…"},
+    {DealNumberPrompt, BoxText, "Номер расклада, от 1 до 4 294 967 295:", "Deal number, 1 to 4 294 967 295:"},
+    {DealNumberTitle, BoxTitle, "Расклад по номеру", "Deal by number"},
+    {DealNumberRefused, BoxText, "«%1» — не номер расклада. Номер — целое число от 1 до 4 294 967 295.",
+     "\"%1\" is not a deal number. A deal number is a whole number from 1 to 4 294 967 295."},
+    {DealWinnableOnly, MenuItem, "Только выигрышные расклады", "Only deals that can be won"},
+    {DealDifficultyMenu, MenuItem, "Трудность раскладов", "Difficulty"},
+    {DealDifficultyAny, MenuItem, "Любая", "Any"},
+    {DealDifficultyEasy, MenuItem, "Лёгкие", "Easy"},
+    {DealDifficultyMedium, MenuItem, "Средние", "Medium"},
+    {DealDifficultyHard, MenuItem, "Трудные", "Hard"},
 }};
 
 constexpr bool inIdOrder()

@@ -184,6 +184,8 @@ enum class TextId {
     StartUnknownOption,  // %1 the option
     StartUnexpectedArgument,  // %1 the argument
     StartDataDirTwice,
+    StartBadDeal,  // %1 what was given
+    StartDealTwice,
     StartDataDirEmpty,
     StartNoHome,
     StartOtherError,  // %1 the parser's own words
@@ -191,6 +193,8 @@ enum class TextId {
     ReportWonIn,
     ReportSearched,
     ReportLost,
+    ReportDifficulty,  // %1 the band's word, %2 the share as a percentage
+    ReportDifficultyUnmeasured,
     ReportUndecided,
     ReportLimitOr,
     PositionsOne,
@@ -208,6 +212,7 @@ enum class TextId {
     StatsWinnable,
     StatsTime,
     StatsPositions,
+    StatsBands,  // %1 easy, %2 medium, %3 hard (counts with shares), %4 not measured
     StatsHardest,
     StatsHardDeal,
     VerdictWon,
@@ -279,6 +284,26 @@ enum class TextId {
     AccessHint,         // %1 the move the hint names
     AccessNothingToUndo,
     AccessNothingToRedo,
+
+    // deals: numbered, winnable, of a difficulty
+    DealNumbered,            // %1 the number, in groups of three
+    DealNumberedOfBand,      // %1 the number, %2 the band (DealEasy, ...)
+    DealWithoutNumber,
+    DealLoadedByName,
+    DealEasy,
+    DealMedium,
+    DealHard,
+    DealCopyNumber,
+    DealPlayNumber,
+    DealNumberPrompt,
+    DealNumberTitle,
+    DealNumberRefused,       // %1 what was typed
+    DealWinnableOnly,
+    DealDifficultyMenu,
+    DealDifficultyAny,
+    DealDifficultyEasy,
+    DealDifficultyMedium,
+    DealDifficultyHard,
 
     Count  // not a text: the number of them
 };

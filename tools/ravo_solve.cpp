@@ -14,6 +14,7 @@
 #include "table/deal_random.h"
 #include "table/deal_text.h"
 #include "texts/text_catalogue.h"
+#include "solver/difficulty.h"
 #include "tools/console_text.h"
 #include "tools/solve_report.h"
 #include "tools/solve_stats.h"
@@ -36,6 +37,7 @@ constexpr double kDefaultSeconds = 60;
 struct Options {
     Language language = Language::English;
     bool json = false;
+    bool difficulty = false;  // with --stats
     bool help = false;
     std::optional<std::string> source;  // DEAL, FILE or "-"
     std::optional<std::string> name;
@@ -92,6 +94,8 @@ std::optional<BadInput> parseOptions(int argc, char** argv, Options& o)
             o.help = true;
         } else if (a == "--json") {
             o.json = true;
+        } else if (a == "--difficulty") {
+            o.difficulty = true;
         } else if (a == "--lang") {
             const auto v = value();
             if (!v || (*v != "en" && *v != "ru"))
@@ -264,7 +268,7 @@ int main(int argc, char** argv)
         if (first > lastFirst)
             return refuse(o, bad(TextId::SolveSeedsPastEnd,
                                  {std::to_string(*o.stats), std::to_string(first), std::to_string(lastFirst)}));
-        const tools::StatsRun run{*o.stats, o.seed.value_or(1), o.limits, o.jobs.value_or(0)};
+        const tools::StatsRun run{*o.stats, o.seed.value_or(1), o.limits, o.jobs.value_or(0), o.difficulty};
         const tools::StatsSummary summary = tools::runStats(run);
         if (o.json)
             tools::printStatsJson(std::cout, run, summary);
@@ -283,6 +287,9 @@ int main(int argc, char** argv)
     report.limits = o.limits;
     report.result = solver::solve(solver::positionOfDeck(parsed.deck), o.limits);
     report.moves = solver::replayMoves(parsed.deck, report.result.moves, o.language);
+    if (report.result.verdict == solver::Verdict::Won)
+        report.aliveShare = solver::aliveShare(solver::positionOfDeck(parsed.deck), report.result.moves,
+                                               solver::kDifficultyBudget);
 
     // The moves are played once more through the click handlers: each must be
     // accepted, and only the last may (and, when won, must) bring the victory.

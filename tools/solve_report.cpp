@@ -4,6 +4,7 @@
 
 #include "table/geometry.h"
 #include "texts/text_catalogue.h"
+#include "solver/difficulty.h"
 #include "tools/console_text.h"
 
 namespace ravo::tools {
@@ -24,6 +25,26 @@ void printPoint(std::ostream& out, const ClickPoint& at)
 {
     out << "\"twips\": {\"x\": " << at.x << ", \"y\": " << at.y
         << "}, \"pixels\": {\"x\": " << at.x / geo::kTwipsPerPixel << ", \"y\": " << at.y / geo::kTwipsPerPixel << "}";
+}
+
+const char* bandName(solver::Difficulty band)
+{
+    switch (band) {
+    case solver::Difficulty::Easy: return "easy";
+    case solver::Difficulty::Medium: return "medium";
+    case solver::Difficulty::Hard: return "hard";
+    }
+    return "medium";
+}
+
+TextId bandWord(solver::Difficulty band)
+{
+    switch (band) {
+    case solver::Difficulty::Easy: return TextId::DealEasy;
+    case solver::Difficulty::Medium: return TextId::DealMedium;
+    case solver::Difficulty::Hard: return TextId::DealHard;
+    }
+    return TextId::DealMedium;
 }
 
 const char* verdictName(Verdict verdict)
@@ -63,6 +84,19 @@ void printText(std::ostream& out, const SolveReport& report, Language language)
         for (std::size_t k = 0; k < report.moves.size(); ++k)
             out << "  " << k + 1 << ". " << report.moves[k].words << "\n";
         out << filled(TextId::ReportSearched, language, {positions, time}) << "\n";
+        if (report.aliveShare) {
+            char share[32];
+            std::snprintf(share, sizeof share, "%.1f %%", 100.0 * *report.aliveShare);
+            std::string shown = share;
+            if (language == Language::Russian)
+                for (char& ch : shown)
+                    if (ch == '.') ch = ',';
+            out << filled(TextId::ReportDifficulty, language,
+                          {textOf(bandWord(solver::bandOf(*report.aliveShare)), language), shown})
+                << "\n";
+        } else {
+            out << textOf(TextId::ReportDifficultyUnmeasured, language) << "\n";
+        }
         break;
     case Verdict::Lost: out << filled(TextId::ReportLost, language, {positions, time}) << "\n"; break;
     case Verdict::Undecided:
@@ -108,7 +142,13 @@ void printJson(std::ostream& out, const SolveReport& report)
     out << "{\n  \"deal\": " << jsonString(report.dealText) << ",\n  \"verdict\": \"" << verdictName(r.verdict)
         << "\",\n  \"nodes\": " << r.nodes << ",\n  \"positions\": " << r.positionsSeen
         << ",\n  \"seconds\": " << r.seconds << ",\n  \"limits\": {\"nodes\": " << report.limits.maxNodes
-        << ", \"seconds\": " << report.limits.maxSeconds << "},\n  \"moves\": [";
+        << ", \"seconds\": " << report.limits.maxSeconds << "},\n  \"difficulty\": ";
+    if (r.verdict == Verdict::Won && report.aliveShare)
+        out << "{\"band\": \"" << bandName(solver::bandOf(*report.aliveShare))
+            << "\", \"alive_share\": " << *report.aliveShare << "}";
+    else
+        out << "null";
+    out << ",\n  \"moves\": [";
     for (std::size_t k = 0; k < report.moves.size(); ++k) {
         const solver::PlayedMove& m = report.moves[k];
         out << (k == 0 ? "\n" : ",\n") << "    {\"first\": {\"row\": " << m.move.first.row

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -13,6 +14,9 @@ struct SolveReport {
     solver::SolveResult result;
     solver::Limits limits;
     std::vector<solver::PlayedMove> moves;
+    // When won: along the line, the share of moves that keep the deal
+    // winnable, none when its measure went past its budget.
+    std::optional<double> aliveShare;
 };
 
 void printText(std::ostream& out, const SolveReport& report, Language language);

@@ -10,6 +10,7 @@
 #include "table/deal_random.h"
 #include "table/deal_text.h"
 #include "texts/text_catalogue.h"
+#include "solver/difficulty.h"
 #include "tools/log_histogram.h"
 #include "tools/solve_report.h"
 
@@ -51,6 +52,8 @@ struct WorkerTally {
     bool any = false;
     std::size_t peakSearchBytes = 0;
     std::vector<HardDeal> hardest;  // a heap under harder(): the easiest kept on top
+    int bands[3] = {0, 0, 0};
+    int unmeasured = 0;
 };
 
 // The first of equal times names the deal, as a single thread would.
@@ -101,8 +104,15 @@ StatsSummary runStats(const StatsRun& run)
             if (from >= count) return;
             for (std::size_t k = from; k < std::min(count, from + kChunk); ++k) {
                 const std::uint64_t seed = run.firstSeed + k;
-                const solver::SolveResult r =
-                    solver::solve(solver::positionOfDeck(seededDeck(seed)), run.limits);
+                const solver::Position start = solver::positionOfDeck(seededDeck(seed));
+                const solver::SolveResult r = solver::solve(start, run.limits);
+                if (run.difficulty && r.verdict == solver::Verdict::Won) {
+                    if (const std::optional<double> share =
+                            solver::aliveShare(start, r.moves, solver::kDifficultyBudget))
+                        ++tally.bands[static_cast<int>(solver::bandOf(*share))];
+                    else
+                        ++tally.unmeasured;
+                }
                 ++(r.verdict == solver::Verdict::Won    ? tally.won
                    : r.verdict == solver::Verdict::Lost ? tally.lost
                                                         : tally.undecided);
@@ -131,6 +141,8 @@ StatsSummary runStats(const StatsRun& run)
         s.won += tally.won;
         s.lost += tally.lost;
         s.undecided += tally.undecided;
+        for (int b = 0; b < 3; ++b) s.bands[b] += tally.bands[b];
+        s.unmeasured += tally.unmeasured;
         all.totalNanoseconds += tally.totalNanoseconds;
         all.totalNodes += tally.totalNodes;
         all.worstNodes = std::max(all.worstNodes, tally.worstNodes);
@@ -205,6 +217,9 @@ void printStatsText(std::ostream& out, const StatsRun& run, const StatsSummary& 
     line(TextId::StatsTime, {time(s.medianSeconds), time(s.meanSeconds), time(s.p99Seconds), time(s.worstSeconds),
                              number(s.worstSeed), time(s.totalSeconds), time(s.wallSeconds)});
     line(TextId::StatsPositions, {number(s.medianNodes), number(s.worstNodes), number(s.totalNodes)});
+    if (run.difficulty)
+        line(TextId::StatsBands, {share(s.bands[0], s.won), share(s.bands[1], s.won), share(s.bands[2], s.won),
+                                  number(s.unmeasured)});
     line(TextId::StatsHardest, {});
     for (const HardDeal& deal : s.hardest) {
         out << filled(TextId::StatsHardDeal, language,
@@ -223,7 +238,11 @@ void printStatsJson(std::ostream& out, const StatsRun& run, const StatsSummary& 
         << ", \"p99\": " << s.p99Seconds << ", \"worst\": " << s.worstSeconds << ", \"total\": " << s.totalSeconds
         << ", \"wall\": " << s.wallSeconds << "},\n  \"worst_seed\": " << s.worstSeed
         << ",\n  \"nodes\": {\"median\": " << s.medianNodes << ", \"worst\": " << s.worstNodes
-        << ", \"total\": " << s.totalNodes << "},\n  \"hardest\": [";
+        << ", \"total\": " << s.totalNodes << "},\n";
+    if (run.difficulty)
+        out << "  \"difficulty\": {\"easy\": " << s.bands[0] << ", \"medium\": " << s.bands[1]
+            << ", \"hard\": " << s.bands[2] << ", \"unmeasured\": " << s.unmeasured << "},\n";
+    out << "  \"hardest\": [";
     for (std::size_t k = 0; k < s.hardest.size(); ++k) {
         const HardDeal& d = s.hardest[k];
         out << (k == 0 ? "\n" : ",\n") << "    {\"seed\": " << d.seed << ", \"nodes\": " << d.nodes

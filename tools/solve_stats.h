@@ -15,6 +15,9 @@ struct StatsRun {
     std::uint64_t firstSeed = 1;  // deal k is drawn from seed firstSeed + k
     solver::Limits limits;
     int jobs = 0;  // threads; 0 takes every core
+    // Each won deal's difficulty measured too: about a tenth of a second a
+    // deal, some hundred times the search itself.
+    bool difficulty = false;
 };
 
 // A deal that took many positions to decide, with its text so that anyone
@@ -51,6 +54,10 @@ struct StatsSummary {
     std::uint64_t worstSeed = 0;  // the deal that took longest
     std::size_t peakSearchBytes = 0;
     std::vector<HardDeal> hardest;  // most positions first
+    // With StatsRun::difficulty: the won deals of each band (easy, medium,
+    // hard) and those whose measure went past its budget.
+    int bands[3] = {0, 0, 0};
+    int unmeasured = 0;
 };
 
 constexpr std::size_t kHardestKept = 10;

@@ -53,6 +53,33 @@ INSTANTIATE_TEST_SUITE_P(
                     PlayCase{"CyrillicDataDir", {"--data-dir=/tmp/расклады"}, QByteArray("/tmp/расклады")}),
     ravo::testing::CaseName());
 
+struct DealCase {
+    const char* name;
+    QStringList arguments;
+    std::optional<DealNumber> deal;
+    std::optional<QByteArray> dataDir;
+};
+
+class DealOption : public ::testing::TestWithParam<DealCase> {};
+
+TEST_P(DealOption, StartsWithTheNumberedDeal)
+{
+    const StartOptions options = parse(GetParam().arguments);
+    EXPECT_EQ(options.action, Action::Play) << options.text.toStdString();
+    EXPECT_EQ(options.deal, GetParam().deal);
+    EXPECT_EQ(options.dataDir, GetParam().dataDir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DealOption,
+    ::testing::Values(DealCase{"First", {"--deal", "1"}, 1, std::nullopt},
+                      DealCase{"WithEquals", {"--deal=48975"}, 48975, std::nullopt},
+                      DealCase{"Last", {"--deal", "4294967295"}, 4294967295U, std::nullopt},
+                      DealCase{"WithADataDir", {"--data-dir", "--deal", "2"}, 2, kDefault.toUtf8()},
+                      DealCase{"AfterADataDir", {"--deal=7", "--data-dir=/tmp/d"}, 7, "/tmp/d"},
+                      DealCase{"NoneAsked", {"--data-dir=/tmp/d"}, std::nullopt, "/tmp/d"}),
+    ravo::testing::CaseName());
+
 TEST(StartOptions, HelpNamesTheOptionAndTheStandardDirectory)
 {
     for (const char* option : {"--help", "-h"}) {
@@ -60,6 +87,7 @@ TEST(StartOptions, HelpNamesTheOptionAndTheStandardDirectory)
         EXPECT_EQ(options.action, Action::Help) << option;
         EXPECT_TRUE(options.text.startsWith("Usage: ravo")) << option;
         EXPECT_TRUE(options.text.contains("--data-dir[=DIR]")) << option;
+        EXPECT_TRUE(options.text.contains("--deal N")) << option;
         EXPECT_TRUE(options.text.contains(kDefault)) << option;
         EXPECT_TRUE(options.text.endsWith('\n')) << option;
     }
@@ -108,7 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"StrayArgumentAfterAnOption", {"--data-dir=/tmp/a", "extra"}, "extra"},
                     RefusedCase{"EmptyDataDir", {"--data-dir="}, "--data-dir"},
                     RefusedCase{"DataDirTwice", {"--data-dir=/tmp/a", "--data-dir=/tmp/b"}, "more than once"},
-                    RefusedCase{"ValueForHelp", {"--help=all"}, "help"}),
+                    RefusedCase{"ValueForHelp", {"--help=all"}, "help"},
+                    RefusedCase{"DealZero", {"--deal", "0"}, "'0'"},
+                    RefusedCase{"DealBelowOne", {"--deal=-1"}, "'-1'"},
+                    RefusedCase{"DealPastTheLast", {"--deal", "4294967296"}, "'4294967296'"},
+                    RefusedCase{"DealOfLetters", {"--deal", "abc"}, "'abc'"},
+                    RefusedCase{"DealEmpty", {"--deal="}, "--deal"},
+                    RefusedCase{"DealWithoutANumber", {"--deal"}, "deal"},
+                    RefusedCase{"DealTwice", {"--deal=1", "--deal=2"}, "more than once"}),
     ravo::testing::CaseName());
 
 TEST(StartOptions, BareDataDirWithoutAHomeIsRefused)

@@ -19,7 +19,7 @@ LEVELS = [
     ["ui/toolkit"],
     ["ui/table"],
     ["ui/access"],
-    ["ui/assists"],
+    ["ui/assists", "ui/deals"],
     ["ui/windows"],
     ["app"],
 ]

@@ -11,11 +11,13 @@
 
 #include "play/table_click.h"
 #include "storage/save_store.h"
+#include "table/deal_random.h"
 #include "table/design_layout.h"
 #include "table/loaded_deal.h"
 #include "texts/access_words.h"
 #include "ui/access/table_accessible.h"
 #include "ui/assists/assists_controller.h"
+#include "ui/deals/deal_choices.h"
 #include "ui/table/table_view.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/form5.h"
@@ -53,6 +55,10 @@ Form2::Form2(Dialogs& dialogs, RandomSource& random, std::filesystem::path direc
     assists_ = new AssistsController(*this, model_, *table_, dialogs_,
                                      {[this] { return language(); }, [this] { return messages_.msgTitle; },
                                       [this](const Outcome& outcome) { tell(outcome); }});
+    deals_ = new DealChoices(*this, *assists_->contextMenu(), dialogs_,
+                             {[this] { return language(); }, [this] { return messages_.msgTitle; },
+                              [this](DealNumber number) { playDeal(number); }});
+    deals_->unnumberedDealLaidOut(DealChoices::Unnumbered::NotDealt);
 
     setFixedSize(sizeHint());
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -157,6 +163,7 @@ void Form2::applyLanguage(Language language, const MenuCaptions& captions)
     helpFile_ = helpFileFor(language);
     messages_ = messagesFor(language);
     if (assists_) assists_->setLanguage(language);
+    if (deals_) deals_->setLanguage(language);
     if (table_) table_->setLanguage(language);
 }
 
@@ -169,11 +176,25 @@ void Form2::chooseLanguage(Language language)
 
 void Form2::newGame()
 {
+    if (deals_->choosesNewGames()) deals_->newGame();
+    else layOutNewDeal(random_);
+}
+
+void Form2::playDeal(DealNumber number)
+{
+    DealRandom random(number);
+    layOutNewDeal(random);
+}
+
+void Form2::layOutNewDeal(RandomSource& random)
+{
     ig2_->setEnabled(true);
     ig5_->setEnabled(true);
-    rasklad(model_, random_);
+    rasklad(model_, random);
     table_->tableChanged();
     assists_->tableDealt();
+    if (const std::optional<DealNumber> number = random.dealNumber()) deals_->numberedDealLaidOut(*number);
+    else deals_->unnumberedDealLaidOut(DealChoices::Unnumbered::NotDealt);
     if (const FileResult written = files_.writeSave1(model_.dealText); !written)
         storageFailed({{kSave1File, written.fault}});
 }
@@ -232,6 +253,7 @@ void Form2::loadDeal()
         ig2_->setEnabled(true);
         ig5_->setEnabled(true);
         assists_->tableDealt();
+        deals_->unnumberedDealLaidOut(DealChoices::Unnumbered::LoadedByName);
     }
 }
 

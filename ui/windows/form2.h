@@ -11,6 +11,7 @@
 #include "storage/data_dir_fault.h"
 #include "storage/data_files.h"
 #include "table/deal.h"
+#include "table/deal_number.h"
 #include "table/table_model.h"
 #include "targets/hits.h"
 #include "ui/toolkit/dialogs.h"
@@ -22,6 +23,7 @@ class QMenu;
 namespace ravo {
 
 class AssistsController;
+class DealChoices;
 class TableView;
 
 // The main window: the table, its menus, and the commands around play.
@@ -46,6 +48,10 @@ public:
     QAction* action(const char* objectName) const;
     TableView* table() const { return table_; }
     AssistsController* assists() const { return assists_; }
+    DealChoices* deals() const { return deals_; }
+
+    // Lays out the numbered deal as New game would have dealt it.
+    void playDeal(DealNumber number);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -56,6 +62,7 @@ private:
     void chooseLanguage(Language language);
 
     void newGame();
+    void layOutNewDeal(RandomSource& random);
     void dealAnew();
     void saveDeal();
     void loadDeal();
@@ -84,6 +91,7 @@ private:
 
     TableView* table_ = nullptr;
     AssistsController* assists_ = nullptr;
+    DealChoices* deals_ = nullptr;
     QMenu* igra_ = nullptr;
     QMenu* leg_ = nullptr;
     QAction *ig1_, *ig5_, *ig2_, *ig3_, *ig7_, *ig8_, *ig4_, *leg1_, *leg3_, *vix_;
