@@ -8,7 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMetaObject>
-#include <QPointer>
+#include <QTimer>
 
 #include "solver/difficulty.h"
 #include "table/deal_random.h"
@@ -23,6 +23,7 @@ namespace {
 const char* const kWinnableOnlyKey = "deals/winnableOnly";
 const char* const kDifficultyKey = "deals/difficulty";
 constexpr std::size_t kDealsKeptReady = 16;
+constexpr int kPollMs = 15;
 
 using solver::Difficulty;
 
@@ -117,12 +118,12 @@ DealChoices::DealChoices(QMainWindow& window, QMenu& menu, Dialogs& dialogs, Hoo
     // Enough ready deals that a player dealing again and again, faster than
     // the deals of one difficulty are found, rarely waits.
     preparer_ = std::make_unique<solver::DealPreparer>([] { return dealNumberFromClock(); }, kDealsKeptReady);
-    // Told on the preparer's thread; the window's work is done on its own.
-    preparer_->setOnReady([self = QPointer<DealChoices>(this)] {
-        QMetaObject::invokeMethod(self, [self] {
-            if (self) self->dealReady();
-        }, Qt::QueuedConnection);
-    });
+    // The background threads hand over nothing through the toolkit: what
+    // they find waits behind our own locks, and the window looks for it
+    // while it waits for something, and only then.
+    poll_ = new QTimer(this);
+    poll_->setInterval(kPollMs);
+    connect(poll_, &QTimer::timeout, this, &DealChoices::poll);
     if (wish_.winnableOnly) preparer_->want(wish_);
     setLanguage(hooks_.language());
 }
@@ -155,12 +156,32 @@ void DealChoices::newGame()
     if (!waiting_) {
         waiting_ = true;
         QApplication::setOverrideCursor(Qt::BusyCursor);
+        pollWhileBusy();
     }
 }
 
-void DealChoices::dealReady()
+void DealChoices::pollWhileBusy()
+{
+    if ((waiting_ || studying_) && !poll_->isActive()) poll_->start();
+}
+
+void DealChoices::poll()
 {
     if (waiting_) newGame();
+    std::optional<std::pair<std::uint64_t, std::optional<Difficulty>>> studied;
+    {
+        const std::lock_guard lock(studied_mutex_);
+        studied = std::exchange(studied_, std::nullopt);
+    }
+    if (studied && studied->first == dealSerial_) {
+        studying_ = false;
+        if (studied->second) {
+            difficulty_ = studied->second;
+            updateCaption();
+            emit changed();
+        }
+    }
+    if (!waiting_ && !studying_) poll_->stop();
 }
 
 // Another deal laid out (loaded, typed in) ends a New game's wait: the
@@ -190,6 +211,7 @@ void DealChoices::unnumberedDealLaidOut(Unnumbered why)
     number_.reset();
     difficulty_.reset();
     study_.stop();
+    studying_ = false;
     updateCaption();
 }
 
@@ -199,22 +221,21 @@ void DealChoices::studyCurrentDeal()
 {
     const DealNumber number = *number_;
     const std::uint64_t serial = dealSerial_;
-    QPointer<DealChoices> self(this);
-    study_.start([self, number, serial](const std::atomic<bool>& stop) {
+    studying_ = true;
+    // The job ends before this object does: study_ is stopped and joined first.
+    study_.start([this, number, serial](const std::atomic<bool>& stop) {
         const solver::Position start = solver::positionOfDeck(seededDeck(number));
         const solver::SolveResult result = solver::solve(start, withStop(solver::kDealSearchLimits, stop));
-        if (result.verdict != solver::Verdict::Won) return;
-        const std::optional<double> share =
-            solver::aliveShare(start, result.moves, solver::kDifficultyBudget, solver::kSuccessorNodes, &stop);
-        if (!share) return;
-        const Difficulty band = solver::bandOf(*share);
-        QMetaObject::invokeMethod(self, [self, serial, band] {
-            if (!self || serial != self->dealSerial_) return;
-            self->difficulty_ = band;
-            self->updateCaption();
-            emit self->changed();
-        }, Qt::QueuedConnection);
+        std::optional<double> share;
+        if (result.verdict == solver::Verdict::Won)
+            share = solver::aliveShare(start, result.moves, solver::kDifficultyBudget, solver::kSuccessorNodes, &stop);
+        if (stop.load()) return;
+        std::optional<Difficulty> band;
+        if (share) band = solver::bandOf(*share);
+        const std::lock_guard lock(studied_mutex_);
+        studied_ = std::pair{serial, band};
     });
+    pollWhileBusy();
 }
 
 void DealChoices::updateCaption()

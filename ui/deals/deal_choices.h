@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <utility>
 #include <optional>
 
 #include "solver/deal_finder.h"
@@ -14,6 +16,7 @@
 
 class QAction;
 class QActionGroup;
+class QTimer;
 class QMainWindow;
 class QMenu;
 
@@ -73,8 +76,10 @@ signals:
 
 private:
     void chooseWish(const solver::DealWish& wish);
-    void dealReady();
     void stopWaiting();
+    // Looks, on the window's thread, for what the background threads found.
+    void poll();
+    void pollWhileBusy();
     void studyCurrentDeal();
     void updateCaption();
     void askForNumber();
@@ -95,6 +100,12 @@ private:
     QMenu* difficultyMenu_;
     QActionGroup* difficultyGroup_;
     QAction* bands_[4];  // any, easy, medium, hard
+    QTimer* poll_;
+    // A study's answer, handed over from its thread: the deal's serial and
+    // its band. The window's thread takes it on its next poll.
+    std::mutex studied_mutex_;
+    std::optional<std::pair<std::uint64_t, std::optional<solver::Difficulty>>> studied_;
+    bool studying_ = false;
     // Declared last: they stop their threads before the rest is gone.
     solver::SearchWorker study_;
     std::unique_ptr<solver::DealPreparer> preparer_;
