@@ -51,12 +51,6 @@ DealPreparer::~DealPreparer()
     for (std::thread& t : threads_) t.join();
 }
 
-void DealPreparer::setOnReady(std::function<void()> onReady)
-{
-    const std::lock_guard lock(mutex_);
-    onReady_ = std::move(onReady);
-}
-
 void DealPreparer::want(const DealWish& wish)
 {
     {
@@ -101,12 +95,6 @@ void DealPreparer::run()
         lock.lock();
         if (!found || generation != generation_) continue;
         ready_.push_back(*found);
-        if (onReady_) {
-            const std::function<void()> told = onReady_;
-            lock.unlock();
-            told();
-            lock.lock();
-        }
     }
 }
 

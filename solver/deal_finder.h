@@ -54,8 +54,6 @@ public:
     DealPreparer(const DealPreparer&) = delete;
     DealPreparer& operator=(const DealPreparer&) = delete;
 
-    // Called on the preparer's thread whenever a deal has become ready.
-    void setOnReady(std::function<void()> onReady);
     void want(const DealWish& wish);
     // A ready deal for the wish last given, or none yet.
     std::optional<FoundDeal> take();
@@ -67,7 +65,6 @@ private:
     const std::size_t keep_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::function<void()> onReady_;
     std::optional<DealWish> wish_;
     std::deque<FoundDeal> ready_;
     std::uint64_t generation_ = 0;

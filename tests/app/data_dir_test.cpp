@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "as_nobody.h"
 #include "case_name.h"
 
 namespace ravo {
@@ -158,25 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {DataDirFault::PathTooLong}, [](const fs::path&, const fs::path& asked) { return asked; }}),
     ravo::testing::CaseName());
 
-// Root writes anywhere: these cases run in a child as "nobody".
-template <typename Checks>
-void asNobody(const fs::path& root, Checks checks)
-{
-    if (::geteuid() != 0) {
-        checks();
-        return;
-    }
-    fs::permissions(root, fs::perms::others_exec | fs::perms::others_read, fs::perm_options::add);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
-            checks();
-            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
-        },
-        ::testing::ExitedWithCode(0), "")
-        << "as nobody (2: could not become nobody, 1: a check failed)";
-}
+using ravo::testing::asNobody;
 
 TEST_F(DataDir, UnderAFolderThatMayNotBeWrittenTheFolderIsNamed)
 {

@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -120,44 +119,6 @@ TEST(FindDeal, StoppedFindsNothing)
     EXPECT_FALSE(findDeal(DealWish{true, std::nullopt}, std::ref(lostOnly), stop));
 }
 
-// Waits on the preparer's word that a deal is ready.
-class ReadySignal {
-public:
-    void ring()
-    {
-        {
-            const std::lock_guard lock(mutex_);
-            ++rung_;
-        }
-        wake_.notify_all();
-    }
-    bool waitFor(int rings)
-    {
-        std::unique_lock lock(mutex_);
-        return wake_.wait_for(lock, std::chrono::seconds(30), [&] { return rung_ >= rings; });
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    int rung_ = 0;
-};
-
-TEST(DealPreparer, KeepsProvedDealsReadyForTheWishGiven)
-{
-    ScriptedNumbers numbers({2, 1, 7, 3});
-    ReadySignal ready;
-    DealPreparer preparer(std::ref(numbers), 2);
-    preparer.setOnReady([&] { ready.ring(); });
-    EXPECT_FALSE(preparer.take());  // nothing wished, nothing made
-    preparer.want(DealWish{true, std::nullopt});
-    ASSERT_TRUE(ready.waitFor(2));
-    std::vector<DealNumber> taken;
-    while (const std::optional<FoundDeal> d = preparer.take()) taken.push_back(d->number);
-    ASSERT_FALSE(taken.empty());
-    for (DealNumber n : taken) EXPECT_TRUE(n == 1 || n == 3) << n;
-}
-
 std::optional<FoundDeal> takeWithin(DealPreparer& preparer, std::chrono::seconds time)
 {
     const auto until = std::chrono::steady_clock::now() + time;
@@ -166,6 +127,19 @@ std::optional<FoundDeal> takeWithin(DealPreparer& preparer, std::chrono::seconds
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return std::nullopt;
+}
+
+TEST(DealPreparer, KeepsProvedDealsReadyForTheWishGiven)
+{
+    ScriptedNumbers numbers({2, 1, 7, 3});
+    DealPreparer preparer(std::ref(numbers), 2);
+    EXPECT_FALSE(preparer.take());  // nothing wished, nothing made
+    preparer.want(DealWish{true, std::nullopt});
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<FoundDeal> d = takeWithin(preparer, std::chrono::seconds(30));
+        ASSERT_TRUE(d);
+        EXPECT_TRUE(d->number == 1 || d->number == 3) << d->number;
+    }
 }
 
 TEST(DealPreparer, ANewWishDropsTheDealsOfTheOld)

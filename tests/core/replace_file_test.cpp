@@ -13,6 +13,7 @@
 #include <iterator>
 #include <vector>
 
+#include "as_nobody.h"
 #include "case_name.h"
 #include "file_size_limit.h"
 #include "scratch_dir.h"
@@ -124,25 +125,7 @@ TEST(ReplacedIniTxt, WhatIsNoRegularFileIsRefusedUntouched)
     EXPECT_FALSE(fs::exists(dir / "pipe.new"));
 }
 
-// Root writes anywhere: the checks run in a child as "nobody".
-template <typename Checks>
-void asNobody(const ScratchDir& dir, Checks checks)
-{
-    if (::geteuid() != 0) {
-        checks();
-        return;
-    }
-    fs::permissions(dir.path(), fs::perms::others_exec | fs::perms::others_read, fs::perm_options::add);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
-            checks();
-            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
-        },
-        ::testing::ExitedWithCode(0), "")
-        << "as nobody (2: could not become nobody, 1: a check failed)";
-}
+using ravo::testing::asNobody;
 
 TEST(ReplacedIniTxt, InAFolderThatTakesNoNewFileAWritableIniTxtIsWrittenInPlace)
 {
@@ -156,7 +139,7 @@ TEST(ReplacedIniTxt, InAFolderThatTakesNoNewFileAWritableIniTxtIsWrittenInPlace)
     fs::permissions(ini, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    asNobody(dir, [&] {
+    asNobody(dir.path(), [&] {
         if (::access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "this user writes into a folder of mode 0555";
         DataFiles files(folder);
         EXPECT_TRUE(files.writeIni(Language::English));
@@ -175,7 +158,7 @@ TEST(ReplacedIniTxt, AnIniTxtThatMayNotBeWrittenIsLeftAsItIs)
     ScratchDir dir;
     dir.write(kIniFile, "2\r\n");
     fs::permissions(dir / kIniFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    asNobody(dir, [&] {
+    asNobody(dir.path(), [&] {
         if (::access((dir / kIniFile).c_str(), W_OK) == 0) GTEST_SKIP() << "this user writes a file of mode 0444";
         DataFiles files(dir.path());
         EXPECT_EQ(files.writeIni(Language::English).fault, FileFault::NoAccess);
