@@ -14,6 +14,7 @@ LEVELS = [
     ["play"],
     ["storage"],
     ["solver"],
+    ["record"],
     ["texts"],
     ["tools", "assets"],
     ["ui/toolkit"],
