@@ -376,7 +376,7 @@ GameRecord::Opened GameRecord::open(const fs::path& file, Access access)
     if (access == Access::ReadWrite) {
         if (sqlite3_db_readonly(impl->db, "main") == 1)
             return refusal(OpenError::CannotCreate, "attempt to write a readonly database");
-        rc = useWriteAheadLog(impl->db, why);
+        rc = useWriteAheadLog(impl->db, why, kBusyTimeoutMs);
         if (rc != SQLITE_OK) return refusal(openErrorOf(rc), why);
         rc = bringUpToDate(impl->db, why);
         if (rc == kTooNew) return refusal(OpenError::TooNew, why);
@@ -531,6 +531,18 @@ std::vector<GameSummary> GameRecord::recentGames(int count) const
     Use u(impl_->st->recentGames);
     u->bind(1, count);
     return impl_->readGames(*u.operator->());
+}
+
+std::optional<std::vector<Step>> GameRecord::stepsOf(std::int64_t game) const
+{
+    {
+        Use u(impl_->st->gameById);
+        u->bind(1, game);
+        const int rc = u->step();
+        if (rc == SQLITE_DONE) return impl_->fail("no such game"), std::nullopt;
+        if (rc != SQLITE_ROW) return impl_->failSql(), std::nullopt;
+    }
+    return impl_->readSteps(game);
 }
 
 std::optional<KeptGame> GameRecord::keptGame() const

@@ -134,6 +134,9 @@ public:
     // A read that fails answers nothing and says why in lastError().
     std::vector<GameSummary> games() const;
     std::vector<GameSummary> recentGames(int count) const;  // newest first
+    // The steps of any game, in the order they were made; nothing when the
+    // game is unknown or cannot be read.
+    std::optional<std::vector<Step>> stepsOf(std::int64_t game) const;
     // The latest game left Unfinished, or InPlay by a process that is gone;
     // never a game another running copy of the program is playing.
     std::optional<KeptGame> keptGame() const;
