@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -17,6 +18,17 @@
 #include "table/deal.h"
 #include "table/deal_random.h"
 #include "table/deal_text.h"
+
+namespace ravo::record {
+
+inline void PrintTo(Result r, std::ostream* os) { *os << "result " << static_cast<int>(r); }
+inline void PrintTo(OpenError e, std::ostream* os)
+{
+    static const char* const names[] = {"None", "CannotCreate", "NotADatabase", "TooNew", "Busy"};
+    *os << names[static_cast<int>(e)];
+}
+
+}  // namespace ravo::record
 
 namespace ravo::record::testing {
 
@@ -59,6 +71,15 @@ inline std::string fileBytes(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A file's size and a hash of its bytes, short enough to print.
+inline std::string fingerprint(const std::filesystem::path& file)
+{
+    const std::string bytes = fileBytes(file);
+    char text[64];
+    std::snprintf(text, sizeof text, "%zu bytes, hash %016zx", bytes.size(), std::hash<std::string>{}(bytes));
+    return text;
 }
 
 // The SQLite library's own answer on a file, read apart from the record.

@@ -20,8 +20,6 @@
 
 namespace ravo::record {
 
-void PrintTo(Result r, std::ostream* os) { *os << "result " << static_cast<int>(r); }
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -519,24 +517,24 @@ TEST_F(RecordFile, ALaterVersionIsRefusedAndLeftAsItWas)
         ASSERT_TRUE(record->startGame(factsOf(1), 1, firstMoveOf(winnableSeeds()[0])));
     }
     sqliteRun(file(), "PRAGMA user_version = 2");
-    const std::string before = fileBytes(file());
+    const std::string before = fingerprint(file());
     for (GameRecord::Access access : {GameRecord::Access::ReadWrite, GameRecord::Access::ReadOnly}) {
         const GameRecord::Opened opened = GameRecord::open(file(), access);
         EXPECT_EQ(opened.error, OpenError::TooNew);
         EXPECT_FALSE(opened.record);
         EXPECT_NE(opened.detail.find("version 2"), std::string::npos) << opened.detail;
     }
-    EXPECT_EQ(fileBytes(file()), before);
+    EXPECT_EQ(fingerprint(file()), before);
     EXPECT_EQ(sqliteAnswer(file(), "PRAGMA user_version"), "2");
 }
 
 TEST_F(RecordFile, AnotherProgramsDatabaseIsRefusedAndLeftAsItWas)
 {
     sqliteRun(file(), "CREATE TABLE notes(text); INSERT INTO notes VALUES('mine')");
-    const std::string before = fileBytes(file());
+    const std::string before = fingerprint(file());
     const GameRecord::Opened opened = GameRecord::open(file());
     EXPECT_EQ(opened.error, OpenError::NotADatabase);
-    EXPECT_EQ(fileBytes(file()), before);
+    EXPECT_EQ(fingerprint(file()), before);
     EXPECT_EQ(sqliteAnswer(file(), "PRAGMA journal_mode"), "delete") << "not even its journal changed";
 }
 
@@ -564,13 +562,13 @@ TEST_F(RecordFile, AReaderCreatesNothingAndWritesNothing)
         ASSERT_TRUE(record);
         ASSERT_TRUE(record->startGame(factsOf(1), 1, firstMoveOf(winnableSeeds()[0])));
     }
-    const std::string before = fileBytes(file());
+    const std::string before = fingerprint(file());
     const GameRecord::Opened reader = GameRecord::open(file(), GameRecord::Access::ReadOnly);
     ASSERT_EQ(reader.error, OpenError::None) << reader.detail;
     EXPECT_EQ(reader.record->games().size(), 1u);
     EXPECT_FALSE(reader.record->startGame(factsOf(1), 1, firstMoveOf(winnableSeeds()[0])));
     EXPECT_FALSE(reader.record->reset(0));
-    EXPECT_EQ(fileBytes(file()), before);
+    EXPECT_EQ(fingerprint(file()), before);
 }
 
 TEST_F(RecordFile, ResetKeepsACompleteCopyAndEmptiesAllButTheGameInPlay)
@@ -620,10 +618,10 @@ TEST_F(RecordFile, ResetKeepsACompleteCopyAndEmptiesAllButTheGameInPlay)
     EXPECT_GT(*next, *playing) << "ids are never given twice";
 
     // The same second again: a copy of its own, the first one untouched.
-    const std::string firstCopy = fileBytes(copy);
+    const std::string firstCopy = fingerprint(copy);
     ASSERT_TRUE(record->reset(1798920900));
     EXPECT_EQ(record->lastResetCopy(), dir_ / "games.sqlite.old-20270102-201500-2");
-    EXPECT_EQ(fileBytes(copy), firstCopy);
+    EXPECT_EQ(fingerprint(copy), firstCopy);
 }
 
 struct WhereCase {
