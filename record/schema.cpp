@@ -84,23 +84,6 @@ SchemaLook lookAtSchema(sqlite3* db)
     return look;
 }
 
-int quickCheck(sqlite3* db, std::string& problem)
-{
-    sqlite3_stmt* s = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &s, nullptr);
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(s);
-        if (rc == SQLITE_ROW) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-            const std::string answer = text != nullptr ? text : "";
-            if (answer != "ok") problem = answer;
-            rc = SQLITE_OK;
-        }
-    }
-    sqlite3_finalize(s);
-    return rc;
-}
-
 int useWriteAheadLog(sqlite3* db, std::string& why, int patienceMs)
 {
     // The change of mode takes the file for itself, and SQLite answers busy

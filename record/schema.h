@@ -18,10 +18,6 @@ struct SchemaLook {
 };
 SchemaLook lookAtSchema(sqlite3* db);
 
-// SQLITE_OK with `problem` empty when the file is whole, else the first
-// problem SQLite names.
-int quickCheck(sqlite3* db, std::string& problem);
-
 // The log that lets two games write at once (see the .cpp for its
 // synchronous setting), waiting up to `patienceMs` for other games to let
 // go of the file; SQLite's words in `why` when it cannot be had.

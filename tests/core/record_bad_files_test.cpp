@@ -1,6 +1,7 @@
 // The record's file when it is not what it should be: damaged, not a
 // database, not a file, not writable, or on a full disk. Every case
-// answers an error at once and leaves the file's bytes as they were.
+// answers an error, at the open or at the first read that meets it, and
+// leaves the file's bytes as they were.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -146,6 +147,18 @@ void makeBad(const fs::path& file, Bad bad)
 
 class BadRecordFile : public ::testing::TestWithParam<BadCase> {};
 
+// Every read the game makes of the record: the words of the first that
+// failed, or nothing when all went through.
+std::string firstReadFailure(const GameRecord& record)
+{
+    const std::vector<GameSummary> games = record.games();
+    if (!record.lastError().empty()) return record.lastError();
+    for (const GameSummary& g : games)
+        if (!record.stepsOf(g.id)) return record.lastError();
+    record.keptGame();
+    return record.lastError();
+}
+
 TEST_P(BadRecordFile, IsRefusedAtOnceAndLeftAsItWas)
 {
     const BadCase& c = GetParam();
@@ -156,13 +169,23 @@ TEST_P(BadRecordFile, IsRefusedAtOnceAndLeftAsItWas)
     const std::string before = regular ? fingerprint(file) : "";
 
     const GameRecord::Opened opened = openWithin(file, 20);
-    EXPECT_EQ(opened.error, c.error) << opened.detail;
-    EXPECT_NE(opened.detail.find(c.words), std::string::npos) << opened.detail;
-    // And in this process, where the record would have been kept.
+    EXPECT_NE(opened.detail, "the open hung");
+    EXPECT_NE(opened.detail, "the open crashed");
     if (opened.detail != "the open hung") {
+        // And in this process, where the record would have been kept.
         const GameRecord::Opened here = GameRecord::open(file);
-        EXPECT_FALSE(here.record);
-        EXPECT_EQ(here.error, c.error);
+        if (c.error == OpenError::None) {
+            // Damage inside: the file opens, and the reads that meet it say so.
+            EXPECT_EQ(opened.error, OpenError::None) << opened.detail;
+            ASSERT_TRUE(here.record) << here.detail;
+            const std::string failure = firstReadFailure(*here.record);
+            EXPECT_NE(failure.find(c.words), std::string::npos) << "'" << failure << "'";
+        } else {
+            EXPECT_EQ(opened.error, c.error) << opened.detail;
+            EXPECT_NE(opened.detail.find(c.words), std::string::npos) << opened.detail;
+            EXPECT_FALSE(here.record);
+            EXPECT_EQ(here.error, c.error);
+        }
     }
     if (regular) {
         EXPECT_EQ(fingerprint(file), before) << "the file's bytes changed";
@@ -173,10 +196,11 @@ TEST_P(BadRecordFile, IsRefusedAtOnceAndLeftAsItWas)
                                                                          : fs::file_type::regular);
 }
 
+// OpenError::None: the file opens and its reads answer the error.
 const BadCase kBadCases[] = {
     {"text_file", Bad::Text, OpenError::NotADatabase, "file is not a database"},
     {"header_overwritten", Bad::HeaderOverwritten, OpenError::NotADatabase, "file is not a database"},
-    {"page_overwritten", Bad::PageOverwritten, OpenError::NotADatabase, "damaged"},
+    {"page_overwritten", Bad::PageOverwritten, OpenError::None, "malformed"},
     {"cut_short", Bad::CutShort, OpenError::NotADatabase, "malformed"},
     {"fifo", Bad::Fifo, OpenError::NotADatabase, "not a regular file"},
     {"fifo_as_its_log", Bad::FifoAsLog, OpenError::NotADatabase, "-wal: not a regular file"},

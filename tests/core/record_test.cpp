@@ -624,6 +624,28 @@ TEST_F(RecordFile, ResetKeepsACompleteCopyAndEmptiesAllButTheGameInPlay)
     EXPECT_EQ(fingerprint(copy), firstCopy);
 }
 
+// No move waits for the log to be folded into the file, so the folding
+// must happen somewhere: at the end of each game, once the log is long.
+TEST_F(RecordFile, TheLogStaysBoundedOverManyGames)
+{
+    auto record = openRecord(file());
+    ASSERT_TRUE(record);
+    const Step move = firstMoveOf(winnableSeeds()[0]);
+    fs::path log = file();
+    log += "-wal";
+    std::uintmax_t longest = 0;
+    for (int g = 0; g < 30; ++g) {
+        const auto id = record->startGame(factsOf(1), g, move);
+        ASSERT_TRUE(id);
+        for (int k = 0; k < 300; ++k) ASSERT_TRUE(record->addStep(*id, move)) << record->lastError();
+        ASSERT_TRUE(record->finish(*id, Result::Won, g));
+        longest = std::max(longest, fs::file_size(log));
+    }
+    // Never folded, 9 000 steps would leave well over 30 MB of log.
+    EXPECT_LT(longest, 16u << 20) << "the log grew to " << longest << " bytes";
+    EXPECT_EQ(record->games().size(), 30u);
+}
+
 struct WhereCase {
     const char* name;
     std::optional<fs::path> dataDir;
