@@ -305,6 +305,31 @@ TEST(RecordOwners, AGameOfALiveCopyIsNeverKeptOneOfADeadCopyIs)
     EXPECT_FALSE(record->resumeGame(quitting.game));
     ASSERT_TRUE(record->keptGame());
     EXPECT_EQ(record->keptGame()->summary.id, killed.game);
+
+    // A copy killed with no game in play leaves its owner's file, which the
+    // next copy to open the record clears away.
+    Copy idle;
+    idle.pid = spawn([&] {
+        idle.told.closeRead();
+        GameRecord::Opened opened = GameRecord::open(file);
+        idle.told.send(opened.record ? 1 : 0);
+        for (;;) ::pause();
+        return 0;
+    });
+    idle.told.closeWrite();
+    std::int64_t openedThere = 0;
+    ASSERT_TRUE(idle.told.receive(openedThere) && openedThere == 1);
+    auto owners = [&] {
+        std::size_t n = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(file.string() + ".owners")) ++n;
+        return n;
+    };
+    EXPECT_EQ(owners(), 3u) << "this test's two records and the idle copy";
+    ::kill(idle.pid, SIGKILL);
+    EXPECT_EQ(exitCodeOf(idle.pid), 128 + SIGKILL);
+    EXPECT_EQ(owners(), 3u);
+    EXPECT_TRUE(openRecord(file));
+    EXPECT_EQ(owners(), 2u) << "the dead copy's file is gone; the opened record closed again";
 }
 
 }  // namespace
