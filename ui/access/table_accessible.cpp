@@ -14,6 +14,9 @@
 namespace ravo {
 
 namespace {
+// The object whose description carries the announcement while it is told.
+const QAccessibleInterface* speaking = nullptr;
+
 std::size_t slotOf(const Hit& hit)
 {
     if (hit.kind == Hit::Kind::Card) return static_cast<std::size_t>((hit.card.row - 1) * kRankCount + hit.card.col - 1);
@@ -67,6 +70,9 @@ TableAccessible::TableAccessible(TableView* view) : QAccessibleWidget(view, QAcc
     languageChanged_ = QObject::connect(view, &TableView::languageChanged, [this] {
         if (QAccessible::isActive()) namesChanged();
     });
+    announced_ = QObject::connect(view, &TableView::announced, [this] {
+        if (QAccessible::isActive()) tellAnnouncement();
+    });
     told_ = targets();
 }
 
@@ -74,6 +80,7 @@ TableAccessible::~TableAccessible()
 {
     QObject::disconnect(ringChanged_);
     QObject::disconnect(languageChanged_);
+    QObject::disconnect(announced_);
     for (TargetAccessible* child : children_)
         if (child) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(child));
 }
@@ -166,6 +173,22 @@ void TableAccessible::sync()
     toldFocused_ = focused;
 }
 
+// A reader speaks a new description of the object it has the focus on and
+// ignores others'. The target keeps describing where it lies: the words
+// stand in for that only while the event is made, which carries them.
+void TableAccessible::tellAnnouncement()
+{
+    sync();
+    QAccessibleInterface* focused = nullptr;
+    if (view()->hasFocus() && targetOf(view(), view()->focus().hit())) focused = targetFor(view()->focus().hit());
+    if (focused) {
+        speaking = focused;
+        tell(focused, QAccessible::DescriptionChanged);
+        speaking = nullptr;
+    }
+    tell(this, QAccessible::DescriptionChanged);
+}
+
 void TableAccessible::namesChanged()
 {
     tell(this, QAccessible::NameChanged);
@@ -187,8 +210,11 @@ QString TargetAccessible::text(QAccessible::Text t) const
 {
     if (!view_) return {};
     const FocusTarget* target = targetOf(view_, hit_);
-    if (t != QAccessible::Name || !target) return {};
-    return QString::fromStdString(targetWords(view_->model(), *target, view_->language()));
+    if (!target) return {};
+    if (t == QAccessible::Name) return QString::fromStdString(targetWords(view_->model(), *target, view_->language()));
+    if (t != QAccessible::Description) return {};
+    if (speaking == this) return view_->announcement();
+    return QString::fromStdString(placeWords(view_->model(), *target, view_->language()));
 }
 
 QRect TargetAccessible::rect() const

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QResizeEvent>
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "solver/hint.h"
@@ -13,10 +15,21 @@
 
 namespace ravo {
 
+namespace {
+// The menu bar places its corner widget by the size the widget asks for,
+// which for a label is its text's, however fixed its size is.
+class MarkLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override { return minimumSize() == maximumSize() ? maximumSize() : QLabel::sizeHint(); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+}  // namespace
+
 WinnableMark::WinnableMark(QMainWindow& window, GameSteps& steps, std::function<Language()> language)
     : steps_(steps),
       language_(std::move(language)),
-      label_(new QLabel(&window)),
+      label_(new MarkLabel(&window)),
       verdicts_(
           [this](std::uint64_t serial, solver::Verdict verdict) {
               QMetaObject::invokeMethod(
@@ -25,7 +38,9 @@ WinnableMark::WinnableMark(QMainWindow& window, GameSteps& steps, std::function<
           solver::kHintLimits)
 {
     label_->setObjectName("canIStillWin");
-    label_->setContentsMargins(6, 0, 6, 0);
+    // The Fusion style draws a caption centred in its box less one pixel at
+    // the top and three at the bottom: the mark's text is centred alike.
+    label_->setContentsMargins(6, 1, 6, 3);
     label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     window.menuBar()->setCornerWidget(label_, Qt::TopRightCorner);
     label_->setVisible(false);
@@ -87,7 +102,17 @@ void WinnableMark::setLanguage(Language language)
                       TextId::IndicatorNotDecided})
         widest = std::max(widest, label_->fontMetrics().horizontalAdvance(uiText(id, language)));
     const QMargins m = label_->contentsMargins();
-    label_->setFixedWidth(widest + m.left() + m.right() + 2);
+    // As tall as a menu caption's box, so that its text, centred alike,
+    // sits on the captions' baseline.
+    auto* bar = qobject_cast<QMenuBar*>(label_->parentWidget());
+    const int height = bar && !bar->actions().isEmpty() ? bar->actionGeometry(bar->actions().front()).height()
+                                                        : label_->QLabel::sizeHint().height();
+    label_->setFixedSize(widest + m.left() + m.right() + 2, height);
+    // The bar places its corner widget only when it lays itself out anew.
+    if (bar) {
+        QResizeEvent relayout(bar->size(), bar->size());
+        QCoreApplication::sendEvent(bar, &relayout);
+    }
     show(shown_);
 }
 

@@ -255,9 +255,7 @@ void TableView::announce(const QString& words)
 void TableView::announce(std::function<QString()> words)
 {
     unsaid_ = std::move(words);
-    if (!QAccessible::isActive()) return;
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    if (QAccessible::isActive()) emit announced();
 }
 
 void TableView::press(const Hit& hit)

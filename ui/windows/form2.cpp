@@ -23,6 +23,7 @@
 #include "ui/windows/form5.h"
 #include "ui/windows/window_icon.h"
 #include "ui/toolkit/data_dir_text.h"
+#include "ui/toolkit/texts.h"
 
 namespace ravo {
 
@@ -193,6 +194,7 @@ void Form2::layOutNewDeal(RandomSource& random)
     rasklad(model_, random);
     table_->tableChanged();
     assists_->tableDealt();
+    table_->announce(uiText(TextId::AccessNewDeal, language()));
     if (const std::optional<DealNumber> number = random.dealNumber()) deals_->numberedDealLaidOut(*number);
     else deals_->unnumberedDealLaidOut(DealChoices::Unnumbered::NotDealt);
     if (const FileResult written = files_.writeSave1(model_.dealText); !written)
@@ -204,6 +206,7 @@ void Form2::dealAnew()
     rasklzan(model_);
     table_->tableChanged();
     assists_->tableDealt();
+    table_->announce(uiText(TextId::AccessDealAnew, language()));
 }
 
 void Form2::saveDeal()
@@ -229,12 +232,13 @@ void Form2::saveDeal()
 void Form2::loadDeal()
 {
     files_.closeForLoad();
-    std::string chosen;
+    std::string chosen, chosenName;
     FileFault handOver = FileFault::None;
     {
         Form5 dialog(dialogs_, files_.gate(), this);
         dialogs_.exec(dialog);
         chosen = dialog.handedBack();
+        chosenName = dialog.handedBackName();
         handOver = dialog.handOverFault();
     }
     // load.txt is the hand-over, but another game's load dialog in the same
@@ -254,6 +258,7 @@ void Form2::loadDeal()
         ig5_->setEnabled(true);
         assists_->tableDealt();
         deals_->unnumberedDealLaidOut(DealChoices::Unnumbered::LoadedByName);
+        table_->announce(uiText(TextId::AccessLayoutLoaded, language(), {chosenName}));
     }
 }
 

@@ -79,7 +79,8 @@ void Form5::build()
     setTabOrder(command1_, command2_);
     setTabOrder(command2_, command4_);
     setTabOrder(command4_, command5_);
-    text1_->setFocus();
+    // The first key acts: Next shows the first name.
+    command1_->setFocus();
 
     connect(command1_, &QPushButton::clicked, this, &Form5::next);
     connect(command2_, &QPushButton::clicked, this, &Form5::previous);
@@ -140,12 +141,22 @@ void Form5::tell(BrowseNotice notice)
                      language());
 }
 
-void Form5::showName() { text1_->setText(QString::fromStdString(browser_.fields().shownName)); }
+void Form5::showName()
+{
+    const QString name = QString::fromStdString(browser_.fields().shownName);
+    text1_->setText(name);
+    // A screen reader speaks a new description of the control it is on, and
+    // reads the field's name only when the field itself has the focus.
+    QWidget* focused = focusWidget();
+    for (QWidget* control : std::initializer_list<QWidget*>{command1_, command2_, command4_, command5_})
+        control->setAccessibleDescription(control == focused ? name : QString());
+}
 
 void Form5::finish()
 {
     if (finished_) return;
     finished_ = true;
+    handedBackName_ = browser_.fields().shownName;
     handedBack_ = browser_.close();
 }
 
