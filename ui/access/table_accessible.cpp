@@ -9,14 +9,12 @@
 #include "texts/access_words.h"
 #include "ui/table/table_pixels.h"
 #include "ui/table/table_view.h"
+#include "ui/access/window_accessible.h"
 #include "ui/toolkit/texts.h"
 
 namespace ravo {
 
 namespace {
-// The object whose description carries the announcement while it is told.
-const QAccessibleInterface* speaking = nullptr;
-
 std::size_t slotOf(const Hit& hit)
 {
     if (hit.kind == Hit::Kind::Card) return static_cast<std::size_t>((hit.card.row - 1) * kRankCount + hit.card.col - 1);
@@ -173,20 +171,13 @@ void TableAccessible::sync()
     toldFocused_ = focused;
 }
 
-// A reader speaks a new description of the object it has the focus on and
-// ignores others'. The target keeps describing where it lies: the words
-// stand in for that only while the event is made, which carries them.
+// The table's description holds the words for whoever asks; a reader hears
+// them through the window's notification.
 void TableAccessible::tellAnnouncement()
 {
     sync();
-    QAccessibleInterface* focused = nullptr;
-    if (view()->hasFocus() && targetOf(view(), view()->focus().hit())) focused = targetFor(view()->focus().hit());
-    if (focused) {
-        speaking = focused;
-        tell(focused, QAccessible::DescriptionChanged);
-        speaking = nullptr;
-    }
     tell(this, QAccessible::DescriptionChanged);
+    announce(view(), view()->announcement());
 }
 
 void TableAccessible::namesChanged()
@@ -213,7 +204,6 @@ QString TargetAccessible::text(QAccessible::Text t) const
     if (!target) return {};
     if (t == QAccessible::Name) return QString::fromStdString(targetWords(view_->model(), *target, view_->language()));
     if (t != QAccessible::Description) return {};
-    if (speaking == this) return view_->announcement();
     return QString::fromStdString(placeWords(view_->model(), *target, view_->language()));
 }
 

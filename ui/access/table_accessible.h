@@ -15,9 +15,8 @@ class TargetAccessible;
 // What a screen reader sees of the table: one child per target a click can
 // reach now, in the ring's order, named in the game's language, with a
 // press action that plays as a click does. The table's description holds
-// what the last click did; each new outcome is also told as the description
-// of the target that has the focus, the one object whose changes a screen
-// reader speaks. A target's own description says where it lies.
+// what the last click did, and the window announces each new outcome. A
+// target's description says where it lies.
 class TableAccessible : public QAccessibleWidget {
 public:
     explicit TableAccessible(TableView* view);
@@ -37,7 +36,7 @@ public:
     // come, the selection, the ring's target.
     void sync();
     void namesChanged();
-    // Tells the words just announced through the object that has the focus.
+    // Tells the words just announced.
     void tellAnnouncement();
 
 private:

@@ -10,6 +10,7 @@
 #include "solver/hint.h"
 #include "solver/kept_verdict.h"
 #include "solver/position.h"
+#include "ui/access/window_accessible.h"
 #include "ui/assists/game_steps.h"
 #include "ui/toolkit/texts.h"
 
@@ -50,6 +51,7 @@ WinnableMark::WinnableMark(QMainWindow& window, GameSteps& steps, std::function<
 void WinnableMark::setOn(bool on)
 {
     on_ = on;
+    said_.clear();
     label_->setVisible(on);
     if (on) tableShown();
     else verdicts_.stop();
@@ -91,6 +93,12 @@ void WinnableMark::show(std::optional<solver::Verdict> verdict)
     label_->setToolTip(uiText(TextId::IndicatorTip, language));
     label_->setAccessibleName(uiText(TextId::IndicatorName, language, {text.toStdString()}));
     label_->setAccessibleDescription(uiText(TextId::IndicatorTip, language));
+    // A verdict that differs from the last one told is said; "deciding"
+    // after every move would only talk over the move's own words.
+    if (on_ && verdict && label_->accessibleName() != said_) {
+        said_ = label_->accessibleName();
+        announce(label_, said_);
+    }
 }
 
 void WinnableMark::setLanguage(Language language)

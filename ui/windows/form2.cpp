@@ -16,6 +16,7 @@
 #include "table/loaded_deal.h"
 #include "texts/access_words.h"
 #include "ui/access/table_accessible.h"
+#include "ui/access/window_accessible.h"
 #include "ui/assists/assists_controller.h"
 #include "ui/deals/deal_choices.h"
 #include "ui/table/table_view.h"
@@ -38,6 +39,7 @@ Form2::Form2(Dialogs& dialogs, RandomSource& random, std::filesystem::path direc
 
     // Before the view exists: a reader may ask for its accessible side at once.
     installTableAccessibility();
+    installWindowAccessibility();
     table_ = new TableView(model_, this);
     table_->onClick = [this](const Hit& hit) { cardTableClicked(hit); };
     setCentralWidget(table_);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/access/window_accessible.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/texts.h"
 #include "ui/windows/about_window.h"
@@ -60,6 +61,7 @@ Form5::Form5(Dialogs& dialogs, FileGate& gate, QWidget* owner)
 
 void Form5::build()
 {
+    installWindowAccessibility();
     setObjectName(QStringLiteral("Form5"));
     setWindowIcon(programIcon());
     setFixedSize(kClient.toPixels().size());
@@ -145,11 +147,8 @@ void Form5::showName()
 {
     const QString name = QString::fromStdString(browser_.fields().shownName);
     text1_->setText(name);
-    // A screen reader speaks a new description of the control it is on, and
-    // reads the field's name only when the field itself has the focus.
-    QWidget* focused = focusWidget();
-    for (QWidget* control : std::initializer_list<QWidget*>{command1_, command2_, command4_, command5_})
-        control->setAccessibleDescription(control == focused ? name : QString());
+    // The focus stays on the button: a reader would not hear the field.
+    announce(this, name);
 }
 
 void Form5::finish()

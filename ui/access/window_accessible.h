@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+
+namespace ravo {
+
+class StatusAccessible;
+
+// A window as a screen reader sees it, with a status bar of its own after
+// its other children: the "can I still win?" mark lies in it, and a
+// notification in it carries what the window announces. A reader speaks a
+// notification in a status bar as it shows, without naming its role; it
+// ignores the changes of anything but the focus otherwise.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    WindowAccessible(QWidget* window, QAccessible::Role role);
+    ~WindowAccessible() override;
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+    StatusAccessible* status() const { return status_; }
+
+private:
+    StatusAccessible* status_;
+};
+
+// Says `words` through the window that holds `widget`, when a reader listens.
+void announce(QWidget* widget, const QString& words);
+
+// What the last announcement of that window said (empty before any).
+QString lastAnnouncement(QWidget* widget);
+
+// Lets Qt build the windows' accessible sides; once per program is enough.
+void installWindowAccessibility();
+
+}  // namespace ravo
