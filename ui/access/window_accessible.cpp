@@ -60,11 +60,12 @@ private:
 
 class StatusAccessible : public QAccessibleInterface {
 public:
-    explicit StatusAccessible(WindowAccessible* window) : window_(window), notification_(this)
+    // The cache owns what is registered with it, and deletes it.
+    explicit StatusAccessible(WindowAccessible* window) : window_(window), notification_(new NotificationAccessible(this))
     {
-        QAccessible::registerAccessibleInterface(&notification_);
+        QAccessible::registerAccessibleInterface(notification_);
     }
-    ~StatusAccessible() override { QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(&notification_)); }
+    ~StatusAccessible() override { QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(notification_)); }
 
     bool isValid() const override { return window_->isValid(); }
     QObject* object() const override { return nullptr; }
@@ -74,7 +75,7 @@ public:
     {
         QAccessibleInterface* mark = markInterface();
         if (mark && index == 0) return mark;
-        return index == (mark ? 1 : 0) ? const_cast<NotificationAccessible*>(&notification_) : nullptr;
+        return index == (mark ? 1 : 0) ? notification_ : nullptr;
     }
     int childCount() const override { return markInterface() ? 2 : 1; }
     int indexOfChild(const QAccessibleInterface* child) const override
@@ -95,7 +96,7 @@ public:
     QAccessible::Role role() const override { return QAccessible::StatusBar; }
     QAccessible::State state() const override { return {}; }
 
-    NotificationAccessible& notification() { return notification_; }
+    NotificationAccessible& notification() { return *notification_; }
 
 private:
     QAccessibleInterface* markInterface() const
@@ -105,7 +106,7 @@ private:
     }
 
     WindowAccessible* window_;
-    NotificationAccessible notification_;
+    NotificationAccessible* notification_;
 };
 
 QWindow* NotificationAccessible::window() const { return status_->window(); }
