@@ -121,12 +121,12 @@ private slots:
         const QImage plain = marked(kFelt, true, false);
         const QImage source = marked(kFelt, true);
         const QImage destination = marked(kFelt, false);
-        const QRect corner(kCard.topLeft() + QPoint(2, 2), QSize(kHintCorner / 2, kHintCorner / 2));
+        const QRect corner(kCard.topRight() + QPoint(-1 - kHintCorner / 2, 2), QSize(kHintCorner / 2, kHintCorner / 2));
         const QRect face = kCard.adjusted(2, 2, -2, -2);
         QCOMPARE(pixelsDiffering(destination, plain, face), 0);
         QVERIFY(pixelsDiffering(source, plain, corner) > corner.width() * corner.height() / 2);
         for (int y = corner.top(); y < corner.top() + 3; ++y)
-            QVERIFY(contrast(source.pixelColor(corner.left() + 1, y), kFace) >= 3.0);
+            QVERIFY(contrast(source.pixelColor(corner.right() - 1, y), kFace) >= 3.0);
         // Along the top, just outside the card: one colour throughout for
         // the card to move, changing every few pixels where it goes.
         auto changes = [&](const QImage& image) {

@@ -28,7 +28,8 @@ QRect hintMarkArea(const QRect& card) { return card.adjusted(-kOutside, -kOutsid
 
 namespace {
 // A solid frame just outside the card, cyan outside blue, and a filled
-// triangle in its top left corner, blue edged with cyan.
+// triangle in its top right corner, where the
+// card's picture leaves the face blank, blue edged with cyan.
 void paintSource(QPainter& painter, const QRect& card)
 {
     painter.setBrush(Qt::NoBrush);
@@ -36,8 +37,8 @@ void paintSource(QPainter& painter, const QRect& card)
     painter.drawRect(QRectF(hintMarkArea(card)).adjusted(1, 1, -1, -1));
     painter.setPen(QPen(kHintOuter, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(QRectF(card).adjusted(-1, -1, 1, 1));
-    const QPointF corner = card.topLeft();
-    const QPolygonF triangle{corner, corner + QPointF(kHintCorner, 0), corner + QPointF(0, kHintCorner)};
+    const QPointF corner = QPointF(card.right() + 1, card.top());
+    const QPolygonF triangle{corner, corner - QPointF(kHintCorner, 0), corner + QPointF(0, kHintCorner)};
     painter.setPen(QPen(kHintInner, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(kHintOuter);
     painter.drawPolygon(triangle);
