@@ -68,9 +68,7 @@ TableAccessible::TableAccessible(TableView* view) : QAccessibleWidget(view, QAcc
     languageChanged_ = QObject::connect(view, &TableView::languageChanged, [this] {
         if (QAccessible::isActive()) namesChanged();
     });
-    announced_ = QObject::connect(view, &TableView::announced, [this] {
-        if (QAccessible::isActive()) tellAnnouncement();
-    });
+    announced_ = QObject::connect(view, &TableView::announced, [this] { tellAnnouncement(); });
     told_ = targets();
 }
 

@@ -48,14 +48,17 @@ public:
         // Shown anew each time, so that the same words twice are heard twice.
         if (!words_.isEmpty()) tell(this, QAccessible::ObjectHide);
         words_ = words;
+        ++count_;
         tell(this, QAccessible::NameChanged);
         tell(this, QAccessible::ObjectShow);
     }
     const QString& words() const { return words_; }
+    int count() const { return count_; }
 
 private:
     StatusAccessible* status_;
     QString words_;
+    int count_ = 0;
 };
 
 class StatusAccessible : public QAccessibleInterface {
@@ -174,7 +177,7 @@ int WindowAccessible::indexOfChild(const QAccessibleInterface* child) const
 
 void announce(QWidget* widget, const QString& words)
 {
-    if (!QAccessible::isActive() || words.isEmpty()) return;
+    if (words.isEmpty()) return;
     if (WindowAccessible* window = windowInterface(widget)) window->status()->notification().say(words);
 }
 
@@ -182,6 +185,12 @@ QString lastAnnouncement(QWidget* widget)
 {
     WindowAccessible* window = windowInterface(widget);
     return window ? window->status()->notification().words() : QString();
+}
+
+int announcementCount(QWidget* widget)
+{
+    WindowAccessible* window = windowInterface(widget);
+    return window ? window->status()->notification().count() : 0;
 }
 
 void installWindowAccessibility()

@@ -30,11 +30,14 @@ private:
     StatusAccessible* status_;
 };
 
-// Says `words` through the window that holds `widget`, when a reader listens.
+// Says `words` through the window that holds `widget`; with no reader on the
+// accessibility bus, nothing is sent.
 void announce(QWidget* widget, const QString& words);
 
-// What the last announcement of that window said (empty before any).
+// What the last announcement of that window said (empty before any), and
+// how many it has made.
 QString lastAnnouncement(QWidget* widget);
+int announcementCount(QWidget* widget);
 
 // Lets Qt build the windows' accessible sides; once per program is enough.
 void installWindowAccessibility();

@@ -255,7 +255,9 @@ void TableView::announce(const QString& words)
 void TableView::announce(std::function<QString()> words)
 {
     unsaid_ = std::move(words);
-    if (QAccessible::isActive()) emit announced();
+    // Only a reader's side of the table listens, and it exists only once a
+    // reader has asked for it.
+    emit announced();
 }
 
 void TableView::press(const Hit& hit)

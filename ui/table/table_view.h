@@ -70,7 +70,7 @@ signals:
     void languageChanged();
     // After every tableChanged(), with the rectangles it repaints.
     void laidOut(const QRegion& changed);
-    // New words were announced while a reader listens.
+    // New words were announced.
     void announced();
 
 protected:
