@@ -67,6 +67,8 @@ play() {  # $1 ru|en, then the words expected for each step
   key space; expect "^$1$" "Space on a card that is not the outermost"
   key Left; expect "^$first$" "Left"
   key space; expect "^$(printf "$2" "$first")$" "Space on the outermost card"
+  # The reader's "where am I" reads the description: where the card lies.
+  key KP_Enter; expect "^$8$" "Orca's where am I"
   mark; reach focus "$centre"; expect "^$centre$" "the reader moved the ring to the centre cell"
   key space; expect "$3" "Space on the centre cell"
   mark; reach press "$4"; expect "^$5$" "a press on an ace with nothing selected"
@@ -76,7 +78,7 @@ play() {  # $1 ru|en, then the words expected for each step
 
 key ctrl+F2; expect '^Расклад сначала, 52 карты$' "Ctrl+F2"
 play ru 'Неправильний ход' 'выбрана карта: %s' ' в центральную клетку$' 'туз ' 'Эту карту нельзя выбрать' \
-  '^Ход отменён: .* в центральную клетку$' '^Подсказка: .+'
+  '^Ход отменён: .* в центральную клетку$' '^Подсказка: .+' 'ряд 1, слева от тузов'
 # The table's menu from the keys; its last item is the mark's switch.
 xdotool key shift+F10
 wait_for 5 program_windows_are 2 || fail "Shift+F10 opened no menu"
@@ -90,8 +92,22 @@ key ctrl+e; expect '^Can I still win: can be won$' "Ctrl+E with the mark on"
 wait_for 5 title_is "$main" "Ravo v2.0" || fail "Ctrl+E did not switch to English"
 key ctrl+F2; expect '^The deal laid out anew, 52 cards$' "Ctrl+F2 in English"
 play en 'Wrong step' '%s selected' ' to the centre cell$' 'ace ' 'This card cannot be selected' \
-  '^Undone: .* to the centre cell$' '^Hint: .+'
+  '^Undone: .* to the centre cell$' '^Hint: .+' 'row 1, left of the aces'
 key F2; expect '^New deal, 52 cards$' "F2"
+
+# The load dialog: its first focus is Next, each name it shows is said, and
+# the layout laid out is told with its name.
+TITLE='^(Раво|Ravo) v2\.0$'
+save_deal_as "Orca deal" "$TITLE" "$main"
+close_save_box "$TITLE" "$main"
+key F4
+dialog=$(wait_new_window '^Ravo v2\.0 - ' 5) || fail "F4 showed no load dialog"
+wait_active "$dialog" || fail "the load dialog has no focus"
+expect '^Next push button$' "F4"
+key space; expect '^Orca deal$' "Space on Next"
+key Tab; key Tab; expect '^Load push button$' "Tab to Load"
+key space; expect '^Layout "Orca deal" loaded, 52 cards$' "Load"
+wait_active "$main" || fail "the focus did not come back after loading"
 
 echo "Orca said:"
 spoken | sed 's/^/  | /'
