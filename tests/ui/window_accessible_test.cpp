@@ -76,6 +76,10 @@ private slots:
         QVERIFY(bar);
         QCOMPARE(bar->parent(), QAccessible::queryAccessibleInterface(h->window.get()));
         QAccessibleInterface* notification = bar->child(bar->childCount() - 1);
+        QVERIFY(!notification->state().invisible);
+        // An older one keeps its own words for a reader still catching up.
+        QVERIFY(bar->child(bar->childCount() - 2)->state().invisible);
+        QCOMPARE(bar->child(bar->childCount() - 2)->text(QAccessible::Name), QString("2 of hearts selected"));
         QCOMPARE(notification->role(), QAccessible::Notification);
         QCOMPARE(notification->parent(), bar);
         QCOMPARE(notification->text(QAccessible::Name), QString("2 of hearts put back"));

@@ -4,11 +4,16 @@
 #include <QLabel>
 #include <QWidget>
 #include <QWindow>
+#include <deque>
 
 namespace ravo {
 
 namespace {
 constexpr const char* kMarkName = "canIStillWin";
+// A reader asks for a notification's words only when it comes to its event,
+// which may be after newer ones were said: each keeps its own words, and the
+// last few stay to be asked.
+constexpr std::size_t kKept = 16;
 
 void tell(QAccessibleInterface* iface, QAccessible::Event type)
 {
@@ -19,10 +24,10 @@ void tell(QAccessibleInterface* iface, QAccessible::Event type)
 QLabel* markOf(QWidget* window) { return window ? window->findChild<QLabel*>(kMarkName) : nullptr; }
 }  // namespace
 
-// The words, shown to the reader for as long as nothing newer is said.
+// One announcement's words.
 class NotificationAccessible : public QAccessibleInterface {
 public:
-    explicit NotificationAccessible(StatusAccessible* status) : status_(status) {}
+    NotificationAccessible(StatusAccessible* status, QString words) : status_(status), words_(std::move(words)) {}
 
     bool isValid() const override { return true; }
     QObject* object() const override { return nullptr; }
@@ -36,39 +41,21 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s;
-        s.invisible = words_.isEmpty();
-        return s;
-    }
-
-    void say(const QString& words)
-    {
-        // Shown anew each time, so that the same words twice are heard twice.
-        if (!words_.isEmpty()) tell(this, QAccessible::ObjectHide);
-        words_ = words;
-        ++count_;
-        tell(this, QAccessible::NameChanged);
-        tell(this, QAccessible::ObjectShow);
-    }
-    const QString& words() const { return words_; }
-    int count() const { return count_; }
+    QAccessible::State state() const override;
 
 private:
     StatusAccessible* status_;
     QString words_;
-    int count_ = 0;
 };
 
 class StatusAccessible : public QAccessibleInterface {
 public:
+    explicit StatusAccessible(WindowAccessible* window) : window_(window) {}
     // The cache owns what is registered with it, and deletes it.
-    explicit StatusAccessible(WindowAccessible* window) : window_(window), notification_(new NotificationAccessible(this))
+    ~StatusAccessible() override
     {
-        QAccessible::registerAccessibleInterface(notification_);
+        for (NotificationAccessible* n : said_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(n));
     }
-    ~StatusAccessible() override { QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(notification_)); }
 
     bool isValid() const override { return window_->isValid(); }
     QObject* object() const override { return nullptr; }
@@ -78,9 +65,10 @@ public:
     {
         QAccessibleInterface* mark = markInterface();
         if (mark && index == 0) return mark;
-        return index == (mark ? 1 : 0) ? notification_ : nullptr;
+        const int k = index - (mark ? 1 : 0);
+        return k >= 0 && k < static_cast<int>(said_.size()) ? said_[static_cast<std::size_t>(k)] : nullptr;
     }
-    int childCount() const override { return markInterface() ? 2 : 1; }
+    int childCount() const override { return (markInterface() ? 1 : 0) + static_cast<int>(said_.size()); }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         for (int k = 0; k < childCount(); ++k)
@@ -99,7 +87,23 @@ public:
     QAccessible::Role role() const override { return QAccessible::StatusBar; }
     QAccessible::State state() const override { return {}; }
 
-    NotificationAccessible& notification() { return *notification_; }
+    // A new notification each time, so that the same words twice are heard twice.
+    void say(const QString& words)
+    {
+        auto* said = new NotificationAccessible(this, words);
+        QAccessible::registerAccessibleInterface(said);
+        said_.push_back(said);
+        last_ = words;
+        ++count_;
+        tell(said, QAccessible::ObjectShow);
+        if (said_.size() > kKept) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(said_.front()));
+            said_.pop_front();
+        }
+    }
+    bool isLatest(const NotificationAccessible* n) const { return !said_.empty() && said_.back() == n; }
+    const QString& last() const { return last_; }
+    int count() const { return count_; }
 
 private:
     QAccessibleInterface* markInterface() const
@@ -109,12 +113,22 @@ private:
     }
 
     WindowAccessible* window_;
-    NotificationAccessible* notification_;
+    std::deque<NotificationAccessible*> said_;
+    QString last_;
+    int count_ = 0;
 };
 
 QWindow* NotificationAccessible::window() const { return status_->window(); }
 QAccessibleInterface* NotificationAccessible::parent() const { return status_; }
 QRect NotificationAccessible::rect() const { return status_->rect(); }
+QAccessible::State NotificationAccessible::state() const
+{
+    // Only the newest is on show; the older ones wait for a reader that is
+    // still catching up.
+    QAccessible::State s;
+    s.invisible = !status_->isLatest(this);
+    return s;
+}
 
 namespace {
 // The mark is shown in the menu bar's corner, but the bar lists only its
@@ -178,19 +192,19 @@ int WindowAccessible::indexOfChild(const QAccessibleInterface* child) const
 void announce(QWidget* widget, const QString& words)
 {
     if (words.isEmpty()) return;
-    if (WindowAccessible* window = windowInterface(widget)) window->status()->notification().say(words);
+    if (WindowAccessible* window = windowInterface(widget)) window->status()->say(words);
 }
 
 QString lastAnnouncement(QWidget* widget)
 {
     WindowAccessible* window = windowInterface(widget);
-    return window ? window->status()->notification().words() : QString();
+    return window ? window->status()->last() : QString();
 }
 
 int announcementCount(QWidget* widget)
 {
     WindowAccessible* window = windowInterface(widget);
-    return window ? window->status()->notification().count() : 0;
+    return window ? window->status()->count() : 0;
 }
 
 void installWindowAccessibility()

@@ -11,8 +11,8 @@ namespace ravo {
 class StatusAccessible;
 
 // A window as a screen reader sees it, with a status bar of its own after
-// its other children: the "can I still win?" mark lies in it, and a
-// notification in it carries what the window announces. A reader speaks a
+// its other children: the "can I still win?" mark lies in it, and a new
+// notification in it carries each thing the window announces. A reader speaks a
 // notification in a status bar as it shows, without naming its role; it
 // ignores the changes of anything but the focus otherwise.
 class WindowAccessible : public QAccessibleWidget {
