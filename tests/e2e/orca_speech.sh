@@ -16,6 +16,7 @@ if [ -z "${RAVO_IN_DBUS:-}" ]; then
 fi
 in_private_bus "$0" "$@"
 RAVO=$1
+LOSING=$(realpath "$2")
 reach() { /usr/bin/python3 "$HERE/orca_reach.py" "$@"; }
 
 start_display
@@ -93,6 +94,17 @@ wait_for 5 title_is "$main" "Ravo v2.0" || fail "Ctrl+E did not switch to Englis
 key ctrl+F2; expect '^The deal laid out anew, 52 cards$' "Ctrl+F2 in English"
 play en 'Wrong step' '%s selected' ' to the centre cell$' 'ace ' 'This card cannot be selected' \
   '^Undone: .* to the centre cell$' '^Hint: .+' 'row 1, left of the aces'
+# One move that loses the deal, clicked: the mark's new verdict is said, and
+# H offers to go back, in a box the reader reads; Yes goes back.
+"$LOSING" "$E2E_WORK/save1.txt" >"$E2E_WORK/losing.txt" || fail "deal 48975 has no losing line"
+mapfile -t losing < <(grep -v '^back ' "$E2E_WORK/losing.txt")
+mark
+for p in "${losing[@]}"; do xdotool mousemove $((TABLE_X + ${p% *})) $((TABLE_Y + ${p#* })) click 1; done
+expect '^Can I still win: cannot be won any more$' "the losing move"
+key h; expect 'Go back there\?$' "H on a lost table"
+key Return; expect '^Undone: ' "Yes to the offer"
+expect '^Can I still win: can be won$' "going back"
+
 key F2; expect '^New deal, 52 cards$' "F2"
 
 # The load dialog: its first focus is Next, each name it shows is said, and

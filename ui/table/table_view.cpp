@@ -1,6 +1,5 @@
 #include "ui/table/table_view.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
