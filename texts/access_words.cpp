@@ -43,7 +43,58 @@ int rowOfTop(int top)
     while (row < geo::kGridRows && geo::rowTop(row) != top) ++row;
     return row;
 }
+// The card lying directly on or under `card` at the same Left: the next in
+// stacking order among the cards at its own Top, else at the row's other Top.
+std::optional<CardId> neighbour(const TableModel& model, CardId card, bool above)
+{
+    const int left = model.left(card), top = model.top(card);
+    std::optional<CardId> best;
+    auto better = [&](CardId c) {
+        if (!best) return true;
+        return above ? model.stacking[c] < model.stacking[*best] : model.stacking[c] > model.stacking[*best];
+    };
+    forEachCard([&](CardId c) {
+        if (c == card || model.left(c) != left || model.top(c) != top) return;
+        const bool isAbove = model.stacking[c] > model.stacking[card];
+        if (isAbove == above && better(c)) best = c;
+    });
+    if (best) return best;
+    const int row = rowOfTop(geo::isRowTop(top) ? top : top - geo::kStackOffset);
+    const int other = above ? geo::stackedTop(row) : geo::rowTop(row);
+    if (other == top || (above != geo::isRowTop(top))) return std::nullopt;
+    forEachCard([&](CardId c) {
+        if (model.left(c) == left && model.top(c) == other && better(c)) best = c;
+    });
+    return best;
+}
 }  // namespace
+
+std::string placeWords(const TableModel& model, const FocusTarget& target, Language language)
+{
+    const Hit& hit = target.hit;
+    if (hit.kind != Hit::Kind::Card) return {};
+    const CardId card = hit.card;
+    const int left = model.left(card), top = model.top(card);
+    const TextId side = left < geo::kAceColumnLeft   ? TextId::AccessRowLeft
+                        : left > geo::kAceColumnLeft ? TextId::AccessRowRight
+                                                     : TextId::AccessRowAces;
+    std::string words = filled(side, language, {std::to_string(target.gridRow)});
+    // What a foundation holds, its name says.
+    if (left == geo::kAceColumnLeft && card.isAce()) return words;
+    std::string under;
+    if (const std::optional<CardId> below = neighbour(model, card, false)) {
+        under = cardWords(*below, language);
+    } else {
+        for (const Place& place : places())
+            if (place.left == left && place.top == top)
+                under = place.kind == PlaceKind::CentreCell ? std::string(textOf(TextId::AccessCentreCell, language))
+                                                            : std::string(textOf(TextId::AccessAFreeCell, language));
+    }
+    if (!under.empty()) words.append(", ").append(filled(TextId::AccessLiesOn, language, {under}));
+    if (const std::optional<CardId> above = neighbour(model, card, true))
+        words.append(", ").append(filled(TextId::AccessLiesUnder, language, {cardWords(*above, language)}));
+    return words;
+}
 
 std::string targetWords(const TableModel& model, const FocusTarget& target, Language language)
 {

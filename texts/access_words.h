@@ -15,6 +15,10 @@ namespace ravo {
 // under others says so.
 std::string targetWords(const TableModel& model, const FocusTarget& target, Language language);
 
+// Where a target lies, for a reader that asks: "row 2, left of the aces,
+// lies on 8 of hearts, under 6 of hearts". Empty for a place image.
+std::string placeWords(const TableModel& model, const FocusTarget& target, Language language);
+
 // What a click did, in words: the move ("7 of hearts onto 8 of hearts"),
 // a selection made or dropped, or the refusal, whether or not the Messages
 // switch shows it in a box. `before` is the table as the click found it.

@@ -426,6 +426,15 @@ Options:
     {AccessHint, Words, "Подсказка: %1", "Hint: %1"},
     {AccessNothingToUndo, Words, "Отменять нечего", "Nothing to undo"},
     {AccessNothingToRedo, Words, "Возвращать нечего", "Nothing to redo"},
+    {AccessRowLeft, Words, "ряд %1, слева от тузов", "row %1, left of the aces"},
+    {AccessRowRight, Words, "ряд %1, справа от тузов", "row %1, right of the aces"},
+    {AccessRowAces, Words, "ряд %1, столбец тузов", "row %1, the ace column"},
+    {AccessLiesOn, Words, "лежит на: %1", "lies on %1"},
+    {AccessLiesUnder, Words, "на ней: %1", "under %1"},
+    {AccessAFreeCell, Words, "свободная клетка", "a free cell"},
+    {AccessNewDeal, Words, "Новый расклад, 52 карты", "New deal, 52 cards"},
+    {AccessDealAnew, Words, "Расклад сначала, 52 карты", "The deal laid out anew, 52 cards"},
+    {AccessLayoutLoaded, Words, "Загружен расклад «%1», 52 карты", "Layout \"%1\" loaded, 52 cards"},
 
     // deals
     {DealNumbered, MenuItem, "Расклад № %1", "Deal No. %1"},

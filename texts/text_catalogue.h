@@ -284,6 +284,15 @@ enum class TextId {
     AccessHint,         // %1 the move the hint names
     AccessNothingToUndo,
     AccessNothingToRedo,
+    AccessRowLeft,    // %1 the row
+    AccessRowRight,   // %1 the row
+    AccessRowAces,    // %1 the row
+    AccessLiesOn,     // %1 the card or place under it
+    AccessLiesUnder,  // %1 the card on it
+    AccessAFreeCell,
+    AccessNewDeal,
+    AccessDealAnew,
+    AccessLayoutLoaded,  // %1 the layout's name
 
     // deals: numbered, winnable, of a difficulty
     DealNumbered,            // %1 the number, in groups of three

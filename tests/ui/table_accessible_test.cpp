@@ -174,16 +174,17 @@ private slots:
     }
 
     // The words of a click are made when a reader first asks for them, and
-    // they tell the click as it was: in its language, on its table.
+    // they tell the click as it was: in its language. A new deal is told too.
     void aClickIsToldAsItWasHoweverLateTheReaderAsks()
     {
         h->deal();
+        QCOMPARE(view()->announcement(), QString("Новый расклад, 52 карты"));
         QTest::mouseClick(view(), Qt::LeftButton, {}, pointOf(h->window->model(), card(1, 2)));
         h->window->action("ig8")->trigger();
-        h->deal(rotatedSlots());
-        QVERIFY(!h->window->model().framed[(CardId{1, 2})]);
         QCOMPARE(table()->text(QAccessible::Description), QString("выбрана карта: двойка червей"));
         QCOMPARE(view()->announcement(), QString("выбрана карта: двойка червей"));
+        h->deal(rotatedSlots());
+        QCOMPARE(view()->announcement(), QString("New deal, 52 cards"));
     }
 
     // Undo, redo and the hint say what they did through the same description
@@ -262,6 +263,41 @@ private slots:
         box.close();
         press(card(1, 2));
         QTRY_COMPARE(h->window->model().selState, kCardSelected);
+    }
+
+    // A target's description says where it lies, for a reader's "where am
+    // I": its row and side, the card or place under it and the card on it.
+    // Here after playToEveryKind (the 7 of hearts on the first free cell),
+    // with the 8 of hearts put onto the 7 and the 9 onto the 8.
+    void whereATargetLiesIsItsDescription_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("right of the aces") << false << 10 << "ряд 1, справа от тузов";
+        QTest::newRow("a stack's base") << false << 7 << "ряд 1, слева от тузов, лежит на: свободная клетка, на ней: восьмёрка червей";
+        QTest::newRow("a stack's front") << false << 9 << "ряд 1, слева от тузов, лежит на: восьмёрка червей";
+        QTest::newRow("the bottom row") << false << 12 << "ряд 5, слева от тузов";
+        QTest::newRow("an ace") << false << 1 << "ряд 1, столбец тузов";
+        QTest::newRow("English, a stack's base") << true << 7 << "row 1, left of the aces, lies on a free cell, under 8 of hearts";
+        QTest::newRow("English, a stack's front") << true << 9 << "row 1, left of the aces, lies on 8 of hearts";
+        QTest::newRow("English, right of the aces") << true << 10 << "row 1, right of the aces";
+    }
+    void whereATargetLiesIsItsDescription()
+    {
+        QFETCH(bool, english);
+        QFETCH(int, col);
+        QFETCH(QString, words);
+        playToEveryKind();
+        play(card(1, 8), card(1, 7));
+        play(card(1, 9), card(1, 8));
+        QCOMPARE(h->window->model().top(CardId{1, 9}), geo::stackedTop(1));
+        if (english) h->window->action("ig8")->trigger();
+        QAccessibleInterface* target = child(card(1, col));
+        QVERIFY(table()->indexOfChild(target) >= 0);
+        QCOMPARE(target->text(QAccessible::Description), words);
+        // The name stays short.
+        QVERIFY(!target->text(QAccessible::Name).contains(words));
     }
 
     void aMovedCardLeavesTheChildrenAndAnOpenedCellJoinsThem()

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "form2_fixture.h"
+#include "ui/assists/assists_controller.h"
 #include "ui/toolkit/help_viewer.h"
 #include "ui/toolkit/qt_dialogs.h"
 #include "ui/toolkit/standard_buttons.h"
@@ -121,6 +122,39 @@ int shownInputWidth(const QString& prompt, const QString& title, Language langua
     return width;
 }
 
+// The lowest row of a text's body in `area` of `image`: the last row, from
+// the top, in which the dark pixels are at least a third of the fullest
+// row's, so that a descender's few pixels do not count.
+int baselineOf(const QImage& image, const QRect& area)
+{
+    std::vector<int> dark;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int n = 0;
+        for (int x = area.left(); x <= area.right(); ++x) n += qGray(image.pixel(x, y)) < 128;
+        dark.push_back(n);
+    }
+    const int fullest = *std::max_element(dark.begin(), dark.end());
+    if (fullest == 0) return -1;
+    int last = -1;
+    for (std::size_t k = 0; k < dark.size(); ++k)
+        if (3 * dark[k] >= fullest) last = static_cast<int>(k);
+    return area.top() + last;
+}
+
+// The columns of `area` that hold a dark pixel, first and last.
+std::pair<int, int> inkColumns(const QImage& image, const QRect& area)
+{
+    int first = -1, last = -1;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
 }  // namespace
 
 class TextFitTest : public QObject {
@@ -187,6 +221,56 @@ private slots:
                 QVERIFY2(found, qPrintable(QStringLiteral("\"%1\" is shown in none of the windows").arg(caption)));
             }
         }
+    }
+
+    // The mark in the menu bar's corner shows each of its answers whole, on
+    // a fresh start and after a switch either way, on the baseline of the
+    // menu captions beside it.
+    void cornerMarkFitsAfterASwitch_data()
+    {
+        QTest::addColumn<Language>("started");
+        QTest::addColumn<Language>("shown");
+        QTest::newRow("Russian") << Language::Russian << Language::Russian;
+        QTest::newRow("English") << Language::English << Language::English;
+        QTest::newRow("Russian, then English") << Language::Russian << Language::English;
+        QTest::newRow("English, then Russian") << Language::English << Language::Russian;
+    }
+    void cornerMarkFitsAfterASwitch()
+    {
+        QFETCH(Language, started);
+        QFETCH(Language, shown);
+        testing::Form2Harness main;
+        testing::writeFile(main.file("ini.txt"), started == Language::English ? QByteArray("1\r\n") : QByteArray("2\r\n"));
+        main.open();
+        main.window->assists()->setIndicatorOn(true);
+        main.deal();
+        if (shown != started) main.window->action(shown == Language::English ? "ig8" : "ig7")->trigger();
+        QCOMPARE(main.window->language(), shown);
+        QLabel* mark = main.window->assists()->indicator();
+        QMenuBar* bar = main.window->menuBar();
+        const QRect caption = bar->actionGeometry(bar->actions().front());
+        for (TextId id : {TextId::IndicatorCanBeWon, TextId::IndicatorCannotBeWon, TextId::IndicatorDeciding,
+                          TextId::IndicatorNotDecided}) {
+            const QString text = uiText(id, shown);
+            mark->setText(text);
+            QApplication::processEvents();
+            const QImage image = bar->grab().toImage();
+            const QRect place = mark->geometry();
+            const QRect inside = mark->contentsRect().translated(place.topLeft());
+            QVERIFY2(bar->rect().contains(place), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in a bar %6 wide").arg(text).arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height()).arg(bar->width())));
+            QVERIFY2(mark->fontMetrics().horizontalAdvance(text) <= inside.width(),
+                     qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3")
+                                    .arg(text)
+                                    .arg(mark->fontMetrics().horizontalAdvance(text))
+                                    .arg(inside.width())));
+            // The picture agrees: the ink ends inside the label, clear of its edge.
+            const auto [first, last] = inkColumns(image, place);
+            QVERIFY2(first > place.left() && last < place.right(),
+                     qPrintable(QStringLiteral("\"%1\" inked from %2 to %3 in %4..%5")
+                                    .arg(text).arg(first).arg(last).arg(place.left()).arg(place.right())));
+            QCOMPARE(baselineOf(image, place), baselineOf(image, caption));
+        }
+        main.quit();
     }
 
     // A box is as wide as its title needs, even for one short word, and no

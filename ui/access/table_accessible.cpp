@@ -9,6 +9,7 @@
 #include "texts/access_words.h"
 #include "ui/table/table_pixels.h"
 #include "ui/table/table_view.h"
+#include "ui/access/window_accessible.h"
 #include "ui/toolkit/texts.h"
 
 namespace ravo {
@@ -67,6 +68,7 @@ TableAccessible::TableAccessible(TableView* view) : QAccessibleWidget(view, QAcc
     languageChanged_ = QObject::connect(view, &TableView::languageChanged, [this] {
         if (QAccessible::isActive()) namesChanged();
     });
+    announced_ = QObject::connect(view, &TableView::announced, [this] { tellAnnouncement(); });
     told_ = targets();
 }
 
@@ -74,6 +76,7 @@ TableAccessible::~TableAccessible()
 {
     QObject::disconnect(ringChanged_);
     QObject::disconnect(languageChanged_);
+    QObject::disconnect(announced_);
     for (TargetAccessible* child : children_)
         if (child) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(child));
 }
@@ -166,6 +169,15 @@ void TableAccessible::sync()
     toldFocused_ = focused;
 }
 
+// The table's description holds the words for whoever asks; a reader hears
+// them through the window's notification.
+void TableAccessible::tellAnnouncement()
+{
+    sync();
+    tell(this, QAccessible::DescriptionChanged);
+    announce(view(), view()->announcement());
+}
+
 void TableAccessible::namesChanged()
 {
     tell(this, QAccessible::NameChanged);
@@ -187,8 +199,10 @@ QString TargetAccessible::text(QAccessible::Text t) const
 {
     if (!view_) return {};
     const FocusTarget* target = targetOf(view_, hit_);
-    if (t != QAccessible::Name || !target) return {};
-    return QString::fromStdString(targetWords(view_->model(), *target, view_->language()));
+    if (!target) return {};
+    if (t == QAccessible::Name) return QString::fromStdString(targetWords(view_->model(), *target, view_->language()));
+    if (t != QAccessible::Description) return {};
+    return QString::fromStdString(placeWords(view_->model(), *target, view_->language()));
 }
 
 QRect TargetAccessible::rect() const

@@ -15,7 +15,8 @@ class TargetAccessible;
 // What a screen reader sees of the table: one child per target a click can
 // reach now, in the ring's order, named in the game's language, with a
 // press action that plays as a click does. The table's description holds
-// what the last click did.
+// what the last click did, and the window announces each new outcome. A
+// target's description says where it lies.
 class TableAccessible : public QAccessibleWidget {
 public:
     explicit TableAccessible(TableView* view);
@@ -35,6 +36,8 @@ public:
     // come, the selection, the ring's target.
     void sync();
     void namesChanged();
+    // Tells the words just announced.
+    void tellAnnouncement();
 
 private:
     std::vector<Hit> targets() const;
@@ -46,6 +49,7 @@ private:
     bool toldFocused_ = false;
     QMetaObject::Connection ringChanged_;
     QMetaObject::Connection languageChanged_;
+    QMetaObject::Connection announced_;
 };
 
 class TargetAccessible : public QAccessibleInterface, public QAccessibleActionInterface {

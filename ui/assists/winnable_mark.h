@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <QString>
 
 #include "solver/background_verdict.h"
 #include "table/language.h"
@@ -39,6 +40,7 @@ private:
     QLabel* label_;
     bool on_ = false;
     std::optional<solver::Verdict> shown_;
+    QString said_;  // the last verdict a reader was told
     solver::BackgroundVerdict verdicts_;
 };
 

@@ -1,6 +1,5 @@
 #include "ui/table/table_view.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -255,9 +254,9 @@ void TableView::announce(const QString& words)
 void TableView::announce(std::function<QString()> words)
 {
     unsaid_ = std::move(words);
-    if (!QAccessible::isActive()) return;
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    // Only a reader's side of the table listens, and it exists only once a
+    // reader has asked for it.
+    emit announced();
 }
 
 void TableView::press(const Hit& hit)

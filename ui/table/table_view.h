@@ -70,6 +70,8 @@ signals:
     void languageChanged();
     // After every tableChanged(), with the rectangles it repaints.
     void laidOut(const QRegion& changed);
+    // New words were announced.
+    void announced();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -16,6 +16,7 @@
 #include "table/loaded_deal.h"
 #include "texts/access_words.h"
 #include "ui/access/table_accessible.h"
+#include "ui/access/window_accessible.h"
 #include "ui/assists/assists_controller.h"
 #include "ui/deals/deal_choices.h"
 #include "ui/table/table_view.h"
@@ -23,6 +24,7 @@
 #include "ui/windows/form5.h"
 #include "ui/windows/window_icon.h"
 #include "ui/toolkit/data_dir_text.h"
+#include "ui/toolkit/texts.h"
 
 namespace ravo {
 
@@ -37,6 +39,7 @@ Form2::Form2(Dialogs& dialogs, RandomSource& random, std::filesystem::path direc
 
     // Before the view exists: a reader may ask for its accessible side at once.
     installTableAccessibility();
+    installWindowAccessibility();
     table_ = new TableView(model_, this);
     table_->onClick = [this](const Hit& hit) { cardTableClicked(hit); };
     setCentralWidget(table_);
@@ -193,6 +196,7 @@ void Form2::layOutNewDeal(RandomSource& random)
     rasklad(model_, random);
     table_->tableChanged();
     assists_->tableDealt();
+    table_->announce(uiText(TextId::AccessNewDeal, language()));
     if (const std::optional<DealNumber> number = random.dealNumber()) deals_->numberedDealLaidOut(*number);
     else deals_->unnumberedDealLaidOut(DealChoices::Unnumbered::NotDealt);
     if (const FileResult written = files_.writeSave1(model_.dealText); !written)
@@ -204,6 +208,7 @@ void Form2::dealAnew()
     rasklzan(model_);
     table_->tableChanged();
     assists_->tableDealt();
+    table_->announce(uiText(TextId::AccessDealAnew, language()));
 }
 
 void Form2::saveDeal()
@@ -229,12 +234,13 @@ void Form2::saveDeal()
 void Form2::loadDeal()
 {
     files_.closeForLoad();
-    std::string chosen;
+    std::string chosen, chosenName;
     FileFault handOver = FileFault::None;
     {
         Form5 dialog(dialogs_, files_.gate(), this);
         dialogs_.exec(dialog);
         chosen = dialog.handedBack();
+        chosenName = dialog.handedBackName();
         handOver = dialog.handOverFault();
     }
     // load.txt is the hand-over, but another game's load dialog in the same
@@ -254,6 +260,7 @@ void Form2::loadDeal()
         ig5_->setEnabled(true);
         assists_->tableDealt();
         deals_->unnumberedDealLaidOut(DealChoices::Unnumbered::LoadedByName);
+        table_->announce(uiText(TextId::AccessLayoutLoaded, language(), {chosenName}));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/access/window_accessible.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/texts.h"
 #include "ui/windows/about_window.h"
@@ -60,6 +61,7 @@ Form5::Form5(Dialogs& dialogs, FileGate& gate, QWidget* owner)
 
 void Form5::build()
 {
+    installWindowAccessibility();
     setObjectName(QStringLiteral("Form5"));
     setWindowIcon(programIcon());
     setFixedSize(kClient.toPixels().size());
@@ -79,7 +81,8 @@ void Form5::build()
     setTabOrder(command1_, command2_);
     setTabOrder(command2_, command4_);
     setTabOrder(command4_, command5_);
-    text1_->setFocus();
+    // The first key acts: Next shows the first name.
+    command1_->setFocus();
 
     connect(command1_, &QPushButton::clicked, this, &Form5::next);
     connect(command2_, &QPushButton::clicked, this, &Form5::previous);
@@ -140,12 +143,19 @@ void Form5::tell(BrowseNotice notice)
                      language());
 }
 
-void Form5::showName() { text1_->setText(QString::fromStdString(browser_.fields().shownName)); }
+void Form5::showName()
+{
+    const QString name = QString::fromStdString(browser_.fields().shownName);
+    text1_->setText(name);
+    // The focus stays on the button: a reader would not hear the field.
+    announce(this, name);
+}
 
 void Form5::finish()
 {
     if (finished_) return;
     finished_ = true;
+    handedBackName_ = browser_.fields().shownName;
     handedBack_ = browser_.close();
 }
 

@@ -29,6 +29,8 @@ public:
     const LoadBrowser& browser() const { return browser_; }
     // Once closed: the deal handed back, also when load.txt did not take it.
     const std::string& handedBack() const { return handedBack_; }
+    // The name on show when it closed.
+    const std::string& handedBackName() const { return handedBackName_; }
     FileFault handOverFault() const { return browser_.handOverFault(); }
 
     void done(int result) override;
@@ -50,6 +52,7 @@ private:
     LoadBrowser browser_;
     bool finished_ = false;
     std::string handedBack_;
+    std::string handedBackName_;
 
     QLineEdit* text1_ = nullptr;
     QPushButton* command1_ = nullptr;
