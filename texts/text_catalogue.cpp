@@ -446,6 +446,11 @@ Options:
     {DealDifficultyEasy, MenuItem, "Лёгкие", "Easy"},
     {DealDifficultyMedium, MenuItem, "Средние", "Medium"},
     {DealDifficultyHard, MenuItem, "Трудные", "Hard"},
+    {LookMenu, MenuItem, "Вид стола", "Table view"},
+    {LookZoomIn, MenuItem, "Крупнее", "Zoom in"},
+    {LookZoomOut, MenuItem, "Мельче", "Zoom out"},
+    {LookActualSize, MenuItem, "Обычный размер", "Actual size"},
+    {LookFourColours, MenuItem, "Четырёхцветная колода", "Four-colour deck"},
 }};
 
 constexpr bool inIdOrder()

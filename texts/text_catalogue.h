@@ -305,6 +305,13 @@ enum class TextId {
     DealDifficultyMedium,
     DealDifficultyHard,
 
+    // the table's size and deck
+    LookMenu,
+    LookZoomIn,
+    LookZoomOut,
+    LookActualSize,
+    LookFourColours,
+
     Count  // not a text: the number of them
 };
 
