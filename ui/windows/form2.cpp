@@ -136,8 +136,9 @@ void Form2::showCentred()
         frame.moveLeft(std::max(frame.left(), available.left()));
         move(frame.topLeft());
     }
-    restoreWindowPlace(*this);
+    const bool restored = restoreWindowPlace(*this);
     show();
+    if (restored) keepWindowOnScreen(*this);
     if (dataDirProblem_) {
         for (const char* file : {kIniFile, kSave1File, kSaveFile, kLoadFile}) storageWarned_.insert(file);
         say(dataDirProblemText(dataDirProblem_->asked, dataDirProblem_->why, language()));

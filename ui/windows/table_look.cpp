@@ -94,7 +94,11 @@ double TableLook::nextZoom(double factor, int direction)
     return factor;
 }
 
-double TableLook::currentZoom() const { return table_.scale().factor(); }
+double TableLook::currentZoom() const
+{
+    if (askedSize_.isValid() && window_.size() != askedSize_ && !window_.isMaximized()) return askedZoom_;
+    return table_.scale().factor();
+}
 
 void TableLook::zoomTo(double factor)
 {
@@ -104,7 +108,8 @@ void TableLook::zoomTo(double factor)
     const QSize frame = window_.frameGeometry().size() - window_.geometry().size();
     // The largest step up to `factor` whose window the screen holds.
     QSize wanted;
-    for (double step = factor;; step = nextZoom(step, -1)) {
+    double step = factor;
+    for (;; step = nextZoom(step, -1)) {
         wanted = QSize(int(std::lround(seed.width() * step)), int(std::lround(seed.height() * step))) + around;
         if (available.isEmpty() || step <= 1 ||
             (wanted.width() + frame.width() <= available.width() &&
@@ -121,6 +126,8 @@ void TableLook::zoomTo(double factor)
         placed.moveLeft(std::max(placed.left(), available.left()));
         placed.moveTop(std::max(placed.top(), available.top()));
     }
+    askedSize_ = wanted;
+    askedZoom_ = step;
     window_.resize(wanted);
     window_.move(placed.topLeft());
 }
@@ -129,6 +136,8 @@ void TableLook::actualSize()
 {
     if (window_.isMaximized() || window_.isFullScreen()) window_.showNormal();
     const QPoint middle = window_.frameGeometry().center();
+    askedSize_ = window_.minimumSize();
+    askedZoom_ = 1;
     window_.resize(window_.minimumSize());
     QRect placed = window_.frameGeometry();
     placed.moveCenter(middle);
@@ -139,9 +148,16 @@ bool restoreWindowPlace(QMainWindow& window)
 {
     const QByteArray kept = userSettings().value(kGeometryKey).toByteArray();
     if (kept.isEmpty() || !window.restoreGeometry(kept)) return false;
+    keepWindowOnScreen(window);
+    return true;
+}
+
+void keepWindowOnScreen(QMainWindow& window)
+{
     // A smaller screen than last time: the window fits inside it again.
     const QRect available = availableFor(window);
-    if (available.isEmpty() || window.isMaximized() || window.isFullScreen()) return true;
+    if (available.isEmpty() || window.isMaximized() || window.isFullScreen()) return;
+    if (available.contains(window.frameGeometry())) return;
     const QSize frame = window.frameGeometry().size() - window.geometry().size();
     const QSize room = (available.size() - frame).expandedTo(window.minimumSize());
     window.resize(window.size().boundedTo(room));
@@ -151,7 +167,6 @@ bool restoreWindowPlace(QMainWindow& window)
     placed.moveLeft(std::max(placed.left(), available.left()));
     placed.moveTop(std::max(placed.top(), available.top()));
     window.move(placed.topLeft());
-    return true;
 }
 
 void rememberWindowPlace(const QMainWindow& window) { userSettings().setValue(kGeometryKey, window.saveGeometry()); }

@@ -54,11 +54,17 @@ private:
     QAction* zoomOut_;
     QAction* actualSize_;
     QAction* fourColours_;
+    // A size asked of the window that it has not reached yet: the next step
+    // goes on from there, not from the table as it still is.
+    QSize askedSize_;
+    double askedZoom_ = 1;
 };
 
 // The window's place and size as the player left them, clamped to the
 // screens it may now be shown on; false when none are kept.
 bool restoreWindowPlace(QMainWindow& window);
+// Once shown, when the frame it was given is known: inside the screen.
+void keepWindowOnScreen(QMainWindow& window);
 void rememberWindowPlace(const QMainWindow& window);
 
 }  // namespace ravo
