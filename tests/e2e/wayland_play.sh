@@ -21,6 +21,13 @@ export XDG_RUNTIME_DIR="$E2E_WORK/xdg" XDG_CONFIG_HOME="$E2E_WORK/config"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY
 start_accessibility_bus
+# A sanitized game: the Wayland platform's own leak at exit is let through,
+# found by its function in stacks unwound in full.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  suppressions="$E2E_WORK/lsan_suppressions.txt"
+  cat "$HERE/../lsan_suppressions.txt" "$HERE/wayland_lsan_suppressions.txt" >"$suppressions"
+  export LSAN_OPTIONS="suppressions=$suppressions" ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+fi
 
 # weston with shell $1 on a headless screen of $2 x $3; WAYLAND_DISPLAY set.
 start_weston() {
