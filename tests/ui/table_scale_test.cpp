@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <functional>
 
 #include "form2_case.h"
 #include "table_play_fixture.h"
@@ -331,6 +332,26 @@ private slots:
                      .arg(h->window->frameGeometry().width()).arg(h->window->frameGeometry().height())));
         // All the screen but the frame.
         QVERIFY(h->window->width() >= kScreen.width() - 20 && h->window->height() >= kScreen.height() - 40);
+    }
+
+    // A window closed as it first opened leaves no place to remember, so a
+    // player who never changes it finds no settings of the game's; one
+    // zoomed back to its own size forgets what was kept; one moved keeps it.
+    void aWindowLeftAsItOpenedKeepsNothing()
+    {
+        const QString key = QStringLiteral("window/geometry");
+        auto closedAfter = [&](const std::function<void(Form2&)>& change) {
+            h = std::make_unique<Form2Harness>();
+            h->open();
+            change(*h->window);
+            QCoreApplication::processEvents();
+            h->quit();
+            return userSettings().contains(key);
+        };
+        QVERIFY(!closedAfter([](Form2&) {}));
+        QVERIFY(closedAfter([](Form2& w) { w.look()->zoomIn(); }));
+        QVERIFY(!closedAfter([](Form2& w) { w.look()->actualSize(); }));
+        QVERIFY(closedAfter([](Form2& w) { w.move(w.pos() + QPoint(100, 60)); }));
     }
 
     // Nothing kept: the window opens at the table's own size, centred.

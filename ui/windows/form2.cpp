@@ -135,6 +135,7 @@ void Form2::showCentred()
         frame.moveTop(std::max(frame.top(), available.top()));
         frame.moveLeft(std::max(frame.left(), available.left()));
         move(frame.topLeft());
+        centredAt_ = frame.topLeft();
     }
     const bool restored = restoreWindowPlace(*this);
     show();
@@ -329,7 +330,7 @@ void Form2::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    rememberWindowPlace(*this);
+    rememberWindowPlace(*this, centredAt_);
     files_.unload(language());
     event->accept();
 }

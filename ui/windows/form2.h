@@ -95,6 +95,7 @@ private:
     AssistsController* assists_ = nullptr;
     DealChoices* deals_ = nullptr;
     TableLook* look_ = nullptr;
+    QPoint centredAt_;  // where the window first opens, for a kept place
     QMenu* igra_ = nullptr;
     QMenu* leg_ = nullptr;
     QAction *ig1_, *ig5_, *ig2_, *ig3_, *ig7_, *ig8_, *ig4_, *leg1_, *leg3_, *vix_;

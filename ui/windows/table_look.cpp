@@ -169,6 +169,19 @@ void keepWindowOnScreen(QMainWindow& window)
     window.move(placed.topLeft());
 }
 
-void rememberWindowPlace(const QMainWindow& window) { userSettings().setValue(kGeometryKey, window.saveGeometry()); }
+void rememberWindowPlace(const QMainWindow& window, QPoint firstPlace)
+{
+    // A window left as it first opens, at its own size in the middle of the
+    // screen, is nothing to remember: a player who never changed it finds
+    // no settings file of the game's. A pixel off is a zoom back rounded.
+    const bool asOpened = !window.isMaximized() && !window.isFullScreen() && window.size() == window.minimumSize() &&
+                          (window.pos() - firstPlace).manhattanLength() <= 2;
+    QSettings settings = userSettings();
+    if (asOpened) {
+        if (settings.contains(kGeometryKey)) settings.remove(kGeometryKey);
+        return;
+    }
+    settings.setValue(kGeometryKey, window.saveGeometry());
+}
 
 }  // namespace ravo

@@ -65,6 +65,8 @@ private:
 bool restoreWindowPlace(QMainWindow& window);
 // Once shown, when the frame it was given is known: inside the screen.
 void keepWindowOnScreen(QMainWindow& window);
-void rememberWindowPlace(const QMainWindow& window);
+// Nothing is kept for a window as it first opens: at its own size, at
+// `firstPlace` (the middle of the screen).
+void rememberWindowPlace(const QMainWindow& window, QPoint firstPlace);
 
 }  // namespace ravo
