@@ -41,6 +41,11 @@ GOLD = "#ffd34d"
 # Suit rows in the game's order: 1 hearts, 2 spades, 3 diamonds, 4 clubs.
 SUITS = {1: "hearts", 2: "spades", 3: "diamonds", 4: "clubs"}
 SUIT_COLOUR = {"hearts": RED, "diamonds": RED, "spades": BLACK, "clubs": BLACK}
+# The four-colour deck: diamonds blue and clubs green, told apart from red
+# and black by players with protanopia or deuteranopia too (deck_colours.py
+# checks them). Its hearts and spades are the usual deck's.
+FOUR_COLOUR = {"hearts": RED, "diamonds": "#0050d0", "spades": BLACK, "clubs": "#308060"}
+FOUR_COLOUR_ROWS = (3, 4)
 RANK_TEXT = {1: "A", 11: "J", 12: "Q", 13: "K"}
 
 # Pip outlines on a 100 x 100 design box centred at (50, 50); pip() scales
@@ -115,41 +120,41 @@ def svg_document(width, height, body, defs=""):
     return "\n".join(parts) + "\n"
 
 
-def card_index(suit, rank):
+def card_index(suit, rank, colours=SUIT_COLOUR):
     """Rank and small pip, both inside the top strip that stays visible when
     another card lies on this one."""
-    colour = SUIT_COLOUR[suit]
+    colour = colours[suit]
     label = RANK_TEXT.get(rank, str(rank))
     # "10" is two digits wide: a slightly smaller size keeps it off the pip.
     # The baseline leaves room for the tail of the Q above the strip's edge.
     size = 12.5 if rank == 10 else 14
     return [text(10.5, 12.5, size, label, colour),
-            pip(suit, 28.5, 7.75, 12)]
+            pip(suit, 28.5, 7.75, 12, colour)]
 
 
-def card_elements(suit, rank):
+def card_elements(suit, rank, colours=SUIT_COLOUR):
     """The face of one card in its own 50 x 75 coordinates, so the splash can
     reuse it under a transform."""
-    colour = SUIT_COLOUR[suit]
+    colour = colours[suit]
     parts = [f'<rect x="0.5" y="0.5" width="{CARD_W - 1}" height="{CARD_H - 1}" '
              f'rx="4" ry="4" fill="{FACE}" stroke="{EDGE}" stroke-width="1"/>']
-    parts += card_index(suit, rank)
+    parts += card_index(suit, rank, colours)
     # No second, upside-down index: on screen a turned 6 reads as 9.
     mid_y = (STRIP_H + CARD_H) / 2
     if rank == 1:
-        parts.append(pip(suit, CARD_W / 2, mid_y, 34))
+        parts.append(pip(suit, CARD_W / 2, mid_y, 34, colour))
     elif rank in RANK_TEXT:
         parts.append(f'<rect x="7.5" y="19.5" width="35" height="50" rx="2" ry="2" '
                      f'fill="{COURT_FILL}" stroke="{colour}" stroke-width="1"/>')
         parts.append(text(CARD_W / 2, 46, 25, RANK_TEXT[rank], colour))
-        parts.append(pip(suit, CARD_W / 2, 58, 13))
+        parts.append(pip(suit, CARD_W / 2, 58, 13, colour))
     else:
-        parts.append(pip(suit, CARD_W / 2, mid_y, 28))
+        parts.append(pip(suit, CARD_W / 2, mid_y, 28, colour))
     return parts
 
 
-def card_svg(row, rank):
-    return svg_document(CARD_W, CARD_H, card_elements(SUITS[row], rank))
+def card_svg(row, rank, colours=SUIT_COLOUR):
+    return svg_document(CARD_W, CARD_H, card_elements(SUITS[row], rank, colours))
 
 
 def cell_frame(fill_id, stroke):
@@ -230,6 +235,9 @@ def pictures():
     for row in SUITS:
         for rank in range(1, 14):
             files[f"cards/card_{row}_{rank}.svg"] = card_svg(row, rank)
+    for row in FOUR_COLOUR_ROWS:
+        for rank in range(1, 14):
+            files[f"cards_four/card_{row}_{rank}.svg"] = card_svg(row, rank, FOUR_COLOUR)
     files["places/free_cell.svg"] = free_cell_svg()
     files["places/centre_cell.svg"] = centre_cell_svg()
     files["splash.svg"] = splash_svg()

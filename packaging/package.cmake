@@ -24,5 +24,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The card pictures are read through the SVG image plugin, which the
 # program loads at run time rather than links.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
+# The toolkit's Wayland platform, a plugin too: on a Wayland desktop the game
+# runs without it through XWayland, with it natively.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

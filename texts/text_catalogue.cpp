@@ -487,6 +487,11 @@ Fewest moves to a win: %7; quickest win: %8
   (+ won, * won by the demo, - given up winnable, x given up lost,
   ? given up undecided)
 )"},
+    {LookMenu, MenuItem, "Вид стола", "Table view"},
+    {LookZoomIn, MenuItem, "Крупнее", "Zoom in"},
+    {LookZoomOut, MenuItem, "Мельче", "Zoom out"},
+    {LookActualSize, MenuItem, "Обычный размер", "Actual size"},
+    {LookFourColours, MenuItem, "Четырёхцветная колода", "Four-colour deck"},
 }};
 
 constexpr bool inIdOrder()

@@ -322,6 +322,12 @@ enum class TextId {
     RecordShare,            // %1 won of %2 played, %3 per cent
     RecordBand,             // %1 the band, %2 played, %3 won, %4 share, %5 fewest moves, %6 shortest
     RecordPicture,          // %1 the last results, oldest first
+    // the table's size and deck
+    LookMenu,
+    LookZoomIn,
+    LookZoomOut,
+    LookActualSize,
+    LookFourColours,
 
     Count  // not a text: the number of them
 };

@@ -24,6 +24,8 @@ for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libc6 libstdc++6; do
   grep -qxF "$lib" <<<"$names" || fail "Depends lacks $lib"
 done
 ! grep -qE -- '-dev$|gtest|gmock|benchmark|libqt6test' <<<"$names" || fail "Depends names a build or test package"
+# Wayland desktops get the toolkit's own platform for it, unless declined.
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
 
 # Every regular file, by path. Directories and icons' sizes follow from it.
 expected=(

@@ -63,8 +63,11 @@ private slots:
         h->open();
         QCOMPARE(h->window->windowTitle(), QString("Раво v2.0"));
         QCOMPARE(h->window->table()->size(), QSize(707, 526));
-        QCOMPARE(h->window->minimumSize(), h->window->maximumSize());
-        QVERIFY(!(h->window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        // It opens at the table's own size, and may grow from there, not shrink.
+        QCOMPARE(h->window->size(), QSize(707, 545));
+        QCOMPARE(h->window->minimumSize(), QSize(707, 545));
+        QVERIFY(h->window->maximumSize().width() > 707 && h->window->maximumSize().height() > 545);
+        QVERIFY(h->window->windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(h->window->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!h->window->windowIcon().isNull());
         // Menu order: Game, Service, then Quit straight on the bar.

@@ -164,6 +164,7 @@ private slots:
     {
         QStringList resources{QStringLiteral(":/places/free_cell.svg"), QStringLiteral(":/places/centre_cell.svg")};
         forEachCard([&](CardId c) { resources << CardPictures::cardResource(c); });
+        forEachCard([&](CardId c) { resources << CardPictures::cardResource(c, true); });
         // At ratio 1 the table shows the build's copies, not the SVGs.
         for (const QString& resource : resources)
             QVERIFY2(!prerenderedImage(prerenderedResource(resource, 1), QSize(50, 75)).isNull(), qPrintable(resource));

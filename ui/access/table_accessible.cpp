@@ -123,7 +123,7 @@ int TableAccessible::indexOfChild(const QAccessibleInterface* child) const
 QAccessibleInterface* TableAccessible::childAt(int x, int y) const
 {
     const QPoint local = view()->mapFromGlobal(QPoint(x, y));
-    const Hit hit = hitAtPixel(view()->model(), local);
+    const Hit hit = view()->scale().hitAt(view()->model(), local);
     return targetOf(view(), hit) ? targetFor(hit) : nullptr;
 }
 
@@ -210,7 +210,7 @@ QRect TargetAccessible::rect() const
     if (!view_) return {};
     const FocusTarget* target = targetOf(view_, hit_);
     if (!target) return {};
-    const QRect local = TableFocus::pixelRect(*target);
+    const QRect local = view_->scale().rect(TableFocus::pixelRect(*target));
     return QRect(view_->mapToGlobal(local.topLeft()), local.size());
 }
 

@@ -34,7 +34,7 @@ QPoint TableContextMenu::keyboardPoint() const
 {
     TableFocus& focus = table_.focus();
     const FocusTarget* target = focus.shown() ? focus.current() : nullptr;
-    return target ? TableFocus::pixelRect(*target).center() : table_.rect().center();
+    return target ? table_.scale().rect(TableFocus::pixelRect(*target)).center() : table_.rect().center();
 }
 
 bool TableContextMenu::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
+#include <cmath>
 
 namespace ravo {
 
@@ -11,8 +13,24 @@ const QColor kSlotFrame(160, 200, 160);
 const QColor kSelectionFrame(255, 215, 0);
 }  // namespace
 
-void drawSlotFrame(QPainter& painter, const QRect& r, qreal devicePixelRatio)
+namespace {
+// A frame `width` pixels wide, just inside the card's edge.
+void drawWideFrame(QPainter& painter, const QRect& r, const QColor& colour, qreal width)
 {
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(r).adjusted(width / 2, width / 2, -width / 2, -width / 2));
+    painter.restore();
+}
+}  // namespace
+
+void drawSlotFrame(QPainter& painter, const QRect& r, qreal devicePixelRatio, qreal zoom)
+{
+    if (zoom != 1) {
+        drawWideFrame(painter, r, kSlotFrame, std::max(1.0, std::round(zoom)));
+        return;
+    }
     if (devicePixelRatio != 1) {
         painter.save();
         painter.setBrush(Qt::NoBrush);
@@ -27,8 +45,12 @@ void drawSlotFrame(QPainter& painter, const QRect& r, qreal devicePixelRatio)
     painter.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), kSlotFrame);
 }
 
-void drawSelectionFrame(QPainter& painter, const QRect& r, qreal devicePixelRatio)
+void drawSelectionFrame(QPainter& painter, const QRect& r, qreal devicePixelRatio, qreal zoom)
 {
+    if (zoom != 1) {
+        drawWideFrame(painter, r, kSelectionFrame, std::max(2.0, std::round(2 * zoom)));
+        return;
+    }
     if (devicePixelRatio != 1) {
         painter.save();
         painter.setBrush(Qt::NoBrush);

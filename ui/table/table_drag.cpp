@@ -11,7 +11,6 @@ namespace ravo {
 
 namespace {
 constexpr int kStrip = toPixels(geo::kStackOffset);  // how much of a card under another shows
-const QSize kCard = cardPixelSize();
 }  // namespace
 
 void TableDrag::pressed(const Hit& hit, QPoint at)
@@ -23,7 +22,7 @@ void TableDrag::pressed(const Hit& hit, QPoint at)
     armed_ = true;
     pressed_ = hit;
     from_ = at_ = at;
-    grab_ = at - cardRect(model_.left(card), model_.top(card)).topLeft();
+    grab_ = at - scale_.cardAt(model_.left(card), model_.top(card)).topLeft();
     // A card lying on others takes its run along onto a card: the run shows
     // above it as the strips it would leave.
     std::vector<int> ranks{card.col};
@@ -51,7 +50,7 @@ Hit TableDrag::released(QPoint at, const QRect& table)
     const Hit pressed = pressed_;
     cancel();
     if (!wasCarrying || !table.contains(at)) return Hit{};
-    const Hit hit = hitAtPixel(model_, at);
+    const Hit hit = scale_.hitAt(model_, at);
     return hit == pressed ? Hit{} : hit;
 }
 
@@ -62,13 +61,13 @@ void TableDrag::cancel()
     run_.clear();
 }
 
-QRect TableDrag::frontRect() const { return QRect(at_ - grab_, kCard); }
+QRect TableDrag::frontRect() const { return QRect(at_ - grab_, scale_.cardSize()); }
 
 QRect TableDrag::area() const
 {
     if (!carrying_) return {};
     const QRect front = frontRect();
-    const int above = kStrip * static_cast<int>(run_.size() - 1);
+    const int above = scale_.length(kStrip) * static_cast<int>(run_.size() - 1);
     return front.adjusted(0, -above, 0, 0);
 }
 
@@ -78,8 +77,8 @@ void TableDrag::paint(QPainter& painter, CardPictures& pictures, qreal devicePix
     const QRect front = frontRect();
     const int n = static_cast<int>(run_.size());
     for (int k = 0; k < n; ++k) {
-        const QPoint at = front.topLeft() - QPoint(0, kStrip * (n - 1 - k));
-        painter.drawPixmap(at, pictures.card(run_[static_cast<std::size_t>(k)], devicePixelRatio));
+        const QPoint at = front.topLeft() - QPoint(0, scale_.length(kStrip) * (n - 1 - k));
+        painter.drawPixmap(at, pictures.card(run_[static_cast<std::size_t>(k)], devicePixelRatio, front.size()));
     }
 }
 

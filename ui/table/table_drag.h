@@ -6,6 +6,7 @@
 
 #include "table/table_model.h"
 #include "targets/hits.h"
+#include "ui/table/table_scale.h"
 
 class QPainter;
 
@@ -20,6 +21,9 @@ class CardPictures;
 class TableDrag {
 public:
     explicit TableDrag(const TableModel& model) : model_(model) {}
+
+    // Points are the view's pixels, on the table as it shows it.
+    void setScale(const TableScale& scale) { scale_ = scale; }
 
     // After the press was played: a card it left selected can be carried.
     void pressed(const Hit& hit, QPoint at);
@@ -39,6 +43,7 @@ private:
     QRect frontRect() const;
 
     const TableModel& model_;
+    TableScale scale_;
     bool armed_ = false;
     bool carrying_ = false;
     Hit pressed_;

@@ -10,7 +10,8 @@
 namespace ravo {
 
 namespace {
-constexpr int kRingGap = 3;  // pixels between the card's edge and the ring's middle
+constexpr int kRingGap = 3;      // pixels between the card's edge and the ring's middle
+constexpr int kRingHalfPen = 2;  // half the black pen, as much as the white dashes
 }  // namespace
 
 bool TableFocus::tableMoved() const
@@ -86,7 +87,8 @@ QRect TableFocus::ringRect()
 {
     const FocusTarget* target = shown_ ? current() : nullptr;
     if (!target) return {};
-    return pixelRect(*target).adjusted(-kRingGap - 2, -kRingGap - 2, kRingGap + 2, kRingGap + 2);
+    const int outside = scale_.length(kRingGap) + scale_.length(kRingHalfPen);
+    return scale_.rect(pixelRect(*target)).adjusted(-outside, -outside, outside, outside);
 }
 
 // Black under white dashes: one of the two shows on the green table, on a
@@ -95,12 +97,14 @@ void TableFocus::paintRing(QPainter& painter)
 {
     const FocusTarget* target = shown_ ? current() : nullptr;
     if (!target) return;
-    const QRectF ring = QRectF(pixelRect(*target)).adjusted(-kRingGap, -kRingGap, kRingGap, kRingGap);
+    const int gap = scale_.length(kRingGap);
+    const int pen = scale_.length(kRingHalfPen);
+    const QRectF ring = QRectF(scale_.rect(pixelRect(*target))).adjusted(-gap, -gap, gap, gap);
     painter.save();
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(Qt::black, 2 * pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(ring);
-    QPen dashes(Qt::white, 2, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen dashes(Qt::white, pen, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
     dashes.setDashPattern({3, 2});
     painter.setPen(dashes);
     painter.drawRect(ring);

@@ -4,6 +4,7 @@
 
 #include "table/table_model.h"
 #include "targets/focus_order.h"
+#include "ui/table/table_scale.h"
 
 class QPainter;
 
@@ -32,10 +33,14 @@ public:
     bool shown() const { return shown_; }
     void setShown(bool shown) { shown_ = shown; }
 
+    // The ring is drawn on the table as the view shows it.
+    void setScale(const TableScale& scale) { scale_ = scale; }
+
     // Pixels the ring covers, empty while it is hidden or has no target.
     QRect ringRect();
     void paintRing(QPainter& painter);
 
+    // Where the target shows, in the table's own pixels.
     static QRect pixelRect(const FocusTarget& target);
 
 private:
@@ -52,6 +57,7 @@ private:
     Hit ring_;
     int ringLeft_ = 0, ringTop_ = 0;
     bool shown_ = false;
+    TableScale scale_;
 };
 
 }  // namespace ravo

@@ -24,15 +24,37 @@ TableView::TableView(const TableModel& model, QWidget* parent) : QWidget(parent)
 {
     setObjectName("table");
     setFocusPolicy(Qt::StrongFocus);
-    setFixedSize(tablePixelSize());
+    setMinimumSize(tablePixelSize());
+    resize(tablePixelSize());
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QSize TableView::sizeHint() const { return tablePixelSize(); }
+
+void TableView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    scale_ = TableScale::fitting(size());
+    focus_.setScale(scale_);
+    drag_.cancel();
+    drag_.setScale(scale_);
+    laid_ = layOut();
+    update();
+    repaintRing();
+}
+
+void TableView::setFourColours(bool on)
+{
+    if (on == pictures_.fourColours()) return;
+    pictures_.setFourColours(on);
+    update();
 }
 
 CardGrid<TableView::LaidCard> TableView::layOut() const
 {
     CardGrid<LaidCard> cards;
     forEachCard([&](CardId card) {
-        cards[card] = LaidCard{cardRect(model_.left(card), model_.top(card)), model_.stacking[card],
+        cards[card] = LaidCard{scale_.cardAt(model_.left(card), model_.top(card)), model_.stacking[card],
                                model_.framed[card]};
     });
     return cards;
@@ -80,14 +102,14 @@ void TableView::paintFelt(QPainter& painter, const QRegion& exposed)
     for (const QRect& r : exposed) painter.fillRect(r, kTable);
 
     for (const SlotFrame& frame : slotFrames()) {
-        const QRect r = cardRect(frame.left, frame.top);
-        if (isExposed(exposed, bounds, r)) drawSlotFrame(painter, r, dpr);
+        const QRect r = scale_.cardAt(frame.left, frame.top);
+        if (isExposed(exposed, bounds, r)) drawSlotFrame(painter, r, dpr, scale_.factor());
     }
     for (const Place& place : places()) {
-        const QRect r = cardRect(place.left, place.top);
+        const QRect r = scale_.cardAt(place.left, place.top);
         if (!isExposed(exposed, bounds, r)) continue;
-        painter.drawPixmap(r.topLeft(),
-                           place.kind == PlaceKind::CentreCell ? pictures_.centreCell(dpr) : pictures_.freeCell(dpr));
+        painter.drawPixmap(r.topLeft(), place.kind == PlaceKind::CentreCell ? pictures_.centreCell(dpr, r.size())
+                                                                            : pictures_.freeCell(dpr, r.size()));
     }
 }
 
@@ -98,15 +120,15 @@ void TableView::paintCards(QPainter& painter, const QRegion& exposed)
     std::size_t count = 0;
     const QRect bounds = exposed.boundingRect();
     forEachCard([&](CardId card) {
-        if (isExposed(exposed, bounds, cardRect(model_.left(card), model_.top(card)))) cards[count++] = card;
+        if (isExposed(exposed, bounds, scale_.cardAt(model_.left(card), model_.top(card)))) cards[count++] = card;
     });
     std::sort(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(count),
               [&](CardId a, CardId b) { return model_.stacking[a] < model_.stacking[b]; });
     for (std::size_t k = 0; k < count; ++k) {
         const CardId card = cards[k];
-        const QRect r = cardRect(model_.left(card), model_.top(card));
-        painter.drawPixmap(r.topLeft(), pictures_.card(card, dpr));
-        if (model_.framed[card]) drawSelectionFrame(painter, r, dpr);
+        const QRect r = scale_.cardAt(model_.left(card), model_.top(card));
+        painter.drawPixmap(r.topLeft(), pictures_.card(card, dpr, r.size()));
+        if (model_.framed[card]) drawSelectionFrame(painter, r, dpr, scale_.factor());
     }
 }
 
@@ -115,15 +137,17 @@ void TableView::paintCards(QPainter& painter, const QRegion& exposed)
 void TableView::paintOverlays(QPainter& painter, const QRegion& exposed)
 {
     focus_.paintRing(painter);
-    paintHintMarks(painter, exposed, hintMarks_);
+    std::vector<QRect> marks;
+    for (const QRect& r : hintMarks_) marks.push_back(scale_.rect(r));
+    paintHintMarks(painter, exposed, marks);
     drag_.paint(painter, pictures_, paintRatio(painter, *this));
 }
 
 void TableView::setHintMarks(std::vector<QRect> cards)
 {
-    for (const QRect& r : hintMarks_) update(hintMarkArea(r));
+    for (const QRect& r : hintMarks_) update(hintMarkArea(scale_.rect(r)));
     hintMarks_ = std::move(cards);
-    for (const QRect& r : hintMarks_) update(hintMarkArea(r));
+    for (const QRect& r : hintMarks_) update(hintMarkArea(scale_.rect(r)));
 }
 
 void TableView::mousePressEvent(QMouseEvent* event)
@@ -132,7 +156,7 @@ void TableView::mousePressEvent(QMouseEvent* event)
     showRing(false);
     if (event->button() != Qt::LeftButton) return;
     const QPoint p = event->position().toPoint();
-    const Hit hit = hitAtPixel(model_, p);
+    const Hit hit = scale_.hitAt(model_, p);
     // The keys go on from where the mouse last played.
     focus_.moveToClicked(hit);
     click(hit);

@@ -13,6 +13,7 @@
 #include "ui/table/card_pictures.h"
 #include "ui/table/table_drag.h"
 #include "ui/table/table_focus.h"
+#include "ui/table/table_scale.h"
 
 class QPainter;
 
@@ -40,12 +41,22 @@ public:
     // shows nothing new).
     QRegion tableChanged();
 
-    // Frames a hint around these card rectangles (none: no hint shown).
+    // Frames a hint around these card rectangles, in the table's own pixels
+    // (none: no hint shown).
     void setHintMarks(std::vector<QRect> cards);
     const std::vector<QRect>& hintMarks() const { return hintMarks_; }
 
     TableFocus& focus() { return focus_; }
     const TableModel& model() const { return model_; }
+
+    // The table fills the view, magnified as far as it fits and centred on
+    // the felt: how its pixels lie on the view's.
+    const TableScale& scale() const { return scale_; }
+    QSize sizeHint() const override;
+
+    // The deck in four colours, or in the usual two.
+    void setFourColours(bool on);
+    bool fourColours() const { return pictures_.fourColours(); }
 
     // Names of the targets for a screen reader follow the game's language.
     Language language() const { return language_; }
@@ -81,6 +92,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct LaidCard {
@@ -100,6 +112,7 @@ private:
     void repaintRing();
 
     const TableModel& model_;
+    TableScale scale_;
     CardGrid<LaidCard> laid_;
     CardPictures pictures_;
     TableFocus focus_;

@@ -22,6 +22,7 @@
 #include "ui/table/table_view.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/form5.h"
+#include "ui/windows/table_look.h"
 #include "ui/windows/window_icon.h"
 #include "ui/toolkit/data_dir_text.h"
 #include "ui/toolkit/texts.h"
@@ -33,7 +34,7 @@ Form2::Form2(Dialogs& dialogs, RandomSource& random, std::filesystem::path direc
 {
     setObjectName("Form2");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(programIcon());
     buildMenus();
 
@@ -63,7 +64,12 @@ Form2::Form2(Dialogs& dialogs, RandomSource& random, std::filesystem::path direc
                               [this](DealNumber number) { playDeal(number); }});
     deals_->unnumberedDealLaidOut(DealChoices::Unnumbered::NotDealt);
 
-    setFixedSize(sizeHint());
+    look_ = new TableLook(*this, *table_, *assists_->contextMenu());
+    look_->setLanguage(language());
+
+    // The table grows with the window, never below the size it was laid out for.
+    setMinimumSize(sizeHint());
+    resize(sizeHint());
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &Form2::howToPlay);
 }
@@ -132,8 +138,11 @@ void Form2::showCentred()
         frame.moveTop(std::max(frame.top(), available.top()));
         frame.moveLeft(std::max(frame.left(), available.left()));
         move(frame.topLeft());
+        centredAt_ = frame.topLeft();
     }
+    const bool restored = restoreWindowPlace(*this);
     show();
+    if (restored) keepWindowOnScreen(*this);
     if (dataDirProblem_) {
         for (const char* file : {kIniFile, kSave1File, kSaveFile, kLoadFile}) storageWarned_.insert(file);
         say(dataDirProblemText(dataDirProblem_->asked, dataDirProblem_->why, language()));
@@ -168,6 +177,7 @@ void Form2::applyLanguage(Language language, const MenuCaptions& captions)
     if (assists_) assists_->setLanguage(language);
     if (deals_) deals_->setLanguage(language);
     if (table_) table_->setLanguage(language);
+    if (look_) look_->setLanguage(language);
 }
 
 void Form2::chooseLanguage(Language language)
@@ -327,6 +337,7 @@ void Form2::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    rememberWindowPlace(*this, centredAt_);
     files_.unload(language());
     event->accept();
 }

@@ -24,6 +24,7 @@ namespace ravo {
 
 class AssistsController;
 class DealChoices;
+class TableLook;
 class TableView;
 
 // The main window: the table, its menus, and the commands around play.
@@ -49,6 +50,7 @@ public:
     TableView* table() const { return table_; }
     AssistsController* assists() const { return assists_; }
     DealChoices* deals() const { return deals_; }
+    TableLook* look() const { return look_; }
 
     // Lays out the numbered deal as New game would have dealt it.
     void playDeal(DealNumber number);
@@ -92,6 +94,8 @@ private:
     TableView* table_ = nullptr;
     AssistsController* assists_ = nullptr;
     DealChoices* deals_ = nullptr;
+    TableLook* look_ = nullptr;
+    QPoint centredAt_;  // where the window first opens, for a kept place
     QMenu* igra_ = nullptr;
     QMenu* leg_ = nullptr;
     QAction *ig1_, *ig5_, *ig2_, *ig3_, *ig7_, *ig8_, *ig4_, *leg1_, *leg3_, *vix_;
