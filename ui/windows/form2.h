@@ -2,12 +2,14 @@
 
 #include <QMainWindow>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "play/outcome.h"
+#include "record/game_record.h"
 #include "storage/data_dir_fault.h"
 #include "storage/data_files.h"
 #include "table/deal.h"
@@ -24,6 +26,8 @@ namespace ravo {
 
 class AssistsController;
 class DealChoices;
+class GameRecorder;
+class RecordMenu;
 class TableView;
 
 // The main window: the table, its menus, and the commands around play.
@@ -31,8 +35,10 @@ class TableView;
 class Form2 : public QMainWindow {
     Q_OBJECT
 public:
-    // The data files live in `directory` (by default the current directory).
-    Form2(Dialogs& dialogs, RandomSource& random, std::filesystem::path directory = {}, QWidget* parent = nullptr);
+    // The data files live in `directory` (by default the current directory);
+    // the games are recorded in `recordFile`, when there is one.
+    Form2(Dialogs& dialogs, RandomSource& random, std::filesystem::path directory = {},
+          std::optional<std::filesystem::path> recordFile = std::nullopt, QWidget* parent = nullptr);
     ~Form2() override;
 
     // Shows the window centred on its screen and says once, if so, that the
@@ -49,6 +55,7 @@ public:
     TableView* table() const { return table_; }
     AssistsController* assists() const { return assists_; }
     DealChoices* deals() const { return deals_; }
+    GameRecorder* recorder() const { return recorder_.get(); }
 
     // Lays out the numbered deal as New game would have dealt it.
     void playDeal(DealNumber number);
@@ -68,6 +75,14 @@ private:
     void loadDeal();
     void howToPlay();
     void about();
+    void showStatistics();
+    void continueLastGame();
+    // The game under way, if any, is given up: the table left is judged by
+    // what is known of it already.
+    void leaveGame();
+    void layOutDealText(const std::string& dealText);
+    // What is known of the deal on `dealt`, the table of a game's first move.
+    record::DealFacts dealFacts(const TableModel& dealt) const;
 
     void cardTableClicked(const Hit& hit);
     void tell(const Outcome& outcome);
@@ -92,6 +107,8 @@ private:
     TableView* table_ = nullptr;
     AssistsController* assists_ = nullptr;
     DealChoices* deals_ = nullptr;
+    std::unique_ptr<GameRecorder> recorder_;
+    RecordMenu* recordMenu_ = nullptr;
     QMenu* igra_ = nullptr;
     QMenu* leg_ = nullptr;
     QAction *ig1_, *ig5_, *ig2_, *ig3_, *ig7_, *ig8_, *ig4_, *leg1_, *leg3_, *vix_;
