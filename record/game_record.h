@@ -82,7 +82,13 @@ enum class OpenError {
 // transaction, so that two games running at once both record everything
 // and a crash loses at most the step being written. A call that fails
 // answers false (or nothing) and changes nothing; the file is never deleted
-// or overwritten here.
+// or overwritten here. One record is used by one thread at a time.
+//
+// Owners: each record open for writing holds an advisory lock on a small
+// file of its own beside the database (FILE.owners/TOKEN); a game in play
+// names its owner's token. The kernel drops the lock when the process ends,
+// however it ends, so a game whose owner's lock can be taken is no longer
+// played by anyone (a process id alone would not tell: ids are reused).
 class GameRecord {
 public:
     struct Opened {
@@ -90,28 +96,62 @@ public:
         OpenError error = OpenError::None;
         std::string detail;  // SQLite's own words, for the message
     };
+    enum class Access {
+        ReadWrite,  // the game: creates what is missing, takes part as an owner
+        ReadOnly,   // a reader (ravo-solve --record): creates and writes nothing
+    };
     // Creates the file (and its folder, private to the user) when missing.
-    static Opened open(const std::filesystem::path& file);
+    // Anything but a regular file in its place is refused before SQLite
+    // opens it, so a FIFO never blocks; a damaged file, another program's
+    // database or one of a later version is refused unchanged.
+    static Opened open(const std::filesystem::path& file, Access access = Access::ReadWrite);
     ~GameRecord();
+    GameRecord(const GameRecord&) = delete;
+    GameRecord& operator=(const GameRecord&) = delete;
 
     // A game begins with its first move: the deal and that move together.
+    // Only games this record started (or resumed) and not yet finished take
+    // steps; an undo with no move to take back, or a redo with none undone,
+    // is refused, so that what is kept can always be replayed. An undo of
+    // several moves at once is that many undo steps.
     std::optional<std::int64_t> startGame(const DealFacts& deal, UtcSeconds started, const Step& firstMove);
     bool addStep(std::int64_t game, const Step& step);
     bool addHint(std::int64_t game);
+    // Any result but InPlay; Unfinished leaves the game to be continued.
     bool finish(std::int64_t game, Result result, UtcSeconds ended);
+    // The kept game (see keptGame) becomes this record's again, in play, to
+    // take further steps or to be finished (given up, when the player chose
+    // not to continue it). False when another running copy got it first.
+    bool resumeGame(std::int64_t game);
+
+    // Whole games written at once in one transaction, as given (their
+    // figures are not worked out again from the steps): a record carried
+    // over, or many games for a benchmark. None may be InPlay. Answers the
+    // ids given to them, in order, or nothing when none was written.
+    std::optional<std::vector<std::int64_t>> addPlayedGames(const std::vector<KeptGame>& games);
 
     // Oldest first.
+    // A read that fails answers nothing and says why in lastError().
     std::vector<GameSummary> games() const;
     std::vector<GameSummary> recentGames(int count) const;  // newest first
     // The latest game left Unfinished, or InPlay by a process that is gone;
     // never a game another running copy of the program is playing.
     std::optional<KeptGame> keptGame() const;
 
-    // Moves the file aside (the name with ".old" and a time) and starts an
-    // empty one; false, with the old file kept as it was, when it cannot.
+    // Copies the file aside, complete (the name with ".old-YYYYMMDD-HHMMSS"
+    // of `now`, UTC), then empties it; false, with the old file kept as it
+    // was, when it cannot. It is emptied in place, in one transaction, so
+    // that another copy of the game with the file open goes on writing into
+    // the same file: the games such a copy (or this record) is playing now
+    // stay, to be finished there.
     bool reset(UtcSeconds now);
+    // The name of the copy the last successful reset made.
+    const std::optional<std::filesystem::path>& lastResetCopy() const;
 
     const std::filesystem::path& file() const;
+    // Why the last call that failed did: SQLite's words, with the system's
+    // when it gave any. Empty when none failed yet.
+    const std::string& lastError() const;
 
 private:
     struct Impl;

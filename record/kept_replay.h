@@ -25,7 +25,14 @@ struct ReplayOutcome {
 };
 
 // `base` is the table before the deal (the window's state: its game state,
-// frames); the deal is laid out on it as a new game would.
+// frames, stacking), with no card selected, as a window has it when it
+// opens; the deal is laid out on it as a new game would, then every step
+// goes through the rules: a move as its two clicks, an undo or a redo
+// through the history. The table and history match the player's but for
+// what refused clicks leave in the model's scratch fields (the last card
+// clicked or aimed at), which are not recorded and which
+// every click sets afresh before the rules read them.
+// BadDeal comes with step 0.
 ReplayOutcome replayKeptGame(const KeptGame& game, const TableModel& base);
 
 }  // namespace ravo::record
