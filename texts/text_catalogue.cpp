@@ -455,6 +455,8 @@ Options:
     {RecordContinueRefused, BoxText,
      "Прошлую игру продолжить нельзя: её запись не ведёт к верному столу (шаг %1).",
      "The last game cannot be continued: its record does not lead to a valid table (step %1)."},
+    {RecordContinueTaken, BoxText, "Прошлую игру уже продолжает другая запущенная копия игры.",
+     "Another running copy of the game is already continuing the last game."},
     {RecordStatistics, MenuItem, "Статистика игр", "Game statistics"},
     {RecordTitle, WindowTitle, "Статистика игр", "Game statistics"},
     {RecordPlayed, Label, "Сыграно", "Played"},

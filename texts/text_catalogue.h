@@ -310,6 +310,7 @@ enum class TextId {
     RecordContinue,
     RecordContinueOffer,    // on the menu bar's corner
     RecordContinueRefused,  // %1 the step at fault
+    RecordContinueTaken,
     RecordStatistics,
     RecordTitle,
     RecordPlayed,

@@ -207,6 +207,7 @@ private slots:
         h->quit();
         QCOMPARE(gamesIn(h->recordFile).front().result, record::Result::Unfinished);
 
+        h->dialogs.boxes.clear();
         h->open();
         // Nothing else of the start changes: no box, the table not dealt.
         QVERIFY(h->dialogs.boxes.empty());

@@ -97,9 +97,9 @@ void GameRecorder::clicked(const Hit& hit, const TableModel& before, const Table
     const record::Step step = move(first.value_or(hit), hit);
     if (!game_) {
         game_ = record_->startGame(facts(), step.at, step);
-        if (!game_) return failed("the game could not be started");
+        if (!game_) return failed(record_->lastError());
     } else if (!record_->addStep(*game_, step)) {
-        return failed("a move could not be written");
+        return failed(record_->lastError());
     }
     if (outcome.won) {
         end(mover() == record::Mover::Player ? record::Result::Won : record::Result::WonByDemo);
@@ -117,25 +117,27 @@ void GameRecorder::stepTaken(Step step, std::size_t moves)
     taken.at = now();
     // An undo of several moves is that many steps back, each replayed alone.
     for (std::size_t k = 0; k < moves; ++k)
-        if (!record_->addStep(*game_, taken)) return failed("a step could not be written");
+        if (!record_->addStep(*game_, taken)) return failed(record_->lastError());
 }
 
 void GameRecorder::hintAsked()
 {
     selecting_.reset();
-    if (game_ && record_ && !record_->addHint(*game_)) failed("a hint could not be written");
+    if (game_ && record_ && !record_->addHint(*game_)) failed(record_->lastError());
 }
 
 void GameRecorder::end(record::Result result)
 {
     if (!game_ || !record_) return;
     const std::int64_t game = *std::exchange(game_, std::nullopt);
-    if (!record_->finish(game, result, now())) failed("the game's end could not be written");
+    if (!record_->finish(game, result, now())) failed(record_->lastError());
 }
 
 void GameRecorder::left(record::Result givenUp) { end(givenUp); }
 
 void GameRecorder::quitting() { end(record::Result::Unfinished); }
+
+bool GameRecorder::resume(std::int64_t game) { return record_ && record_->resumeGame(game); }
 
 void GameRecorder::continuing(std::int64_t game)
 {

@@ -44,6 +44,9 @@ public:
     void left(record::Result givenUp);
     // The program ends with a game under way.
     void quitting();
+    // The kept game becomes this window's again; false when another
+    // running copy of the game took it first.
+    bool resume(std::int64_t game);
     // The kept game is on the table again; its later steps go to its row.
     void continuing(std::int64_t game);
 

@@ -72,6 +72,7 @@ Form2::Form2(Dialogs& dialogs, RandomSource& random, std::filesystem::path direc
     recordMenu_ = new RecordMenu(*this, *assists_->contextMenu(), *assists_->indicator(),
                                  *action("assistIndicator"));
     recordMenu_->setLanguage(language());
+    recordMenu_->statistics()->setEnabled(recorder_->record() != nullptr);
     connect(recordMenu_->statistics(), &QAction::triggered, this, &Form2::showStatistics);
     connect(recordMenu_->continueLast(), &QAction::triggered, this, &Form2::continueLastGame);
 
@@ -380,8 +381,12 @@ void Form2::continueLastGame()
         say(uiText(TextId::RecordContinueRefused, language(), {std::to_string(replay.step)}));
         return;
     }
-    leaveGame();
     recordMenu_->offer(false);
+    if (!recorder_->resume(kept->summary.id)) {
+        say(uiText(TextId::RecordContinueTaken, language()));
+        return;
+    }
+    leaveGame();
     model_ = std::move(replay.replayed->table);
     ig2_->setEnabled(true);
     ig5_->setEnabled(true);
