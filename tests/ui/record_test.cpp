@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
@@ -317,6 +318,22 @@ private slots:
         QCOMPARE(h->dialogs.boxes.size(), std::size_t(1));
         QCOMPARE(h->dialogs.windows, (std::vector<QString>{"Form3"}));
         QVERIFY(QFileInfo(h->recordFile).isDir());
+    }
+
+    // The two keys are the record's alone: no other command of the window,
+    // in a menu or not, answers them.
+    void theRecordsKeysTakeNoOtherCommandsKey()
+    {
+        h->open();
+        for (const char* name : {"recordStatistics", "recordContinue"}) {
+            const QKeySequence key = command(name)->shortcut();
+            QVERIFY(!key.isEmpty());
+            int owners = 0;
+            for (const QAction* a : h->window->findChildren<QAction*>())
+                owners += static_cast<int>(a->shortcuts().count(key));
+            for (const QShortcut* s : h->window->findChildren<QShortcut*>()) owners += s->key() == key ? 1 : 0;
+            QVERIFY2(owners == 1, qPrintable(key.toString()));
+        }
     }
 
     // "Play this deal again" lays out the deal of the row chosen: a

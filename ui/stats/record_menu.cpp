@@ -81,6 +81,9 @@ void RecordMenu::setLanguage(Language language)
     continue_->setText(uiText(TextId::RecordContinue, language));
     offer_->setText(uiText(TextId::RecordContinueOffer, language));
     offer_->setAccessibleName(offer_->text());
+    // The bar lays out its corner by this width: the whole line, never cut.
+    const QMargins m = offer_->contentsMargins();
+    offer_->setFixedWidth(offer_->fontMetrics().horizontalAdvance(offer_->text()) + m.left() + m.right() + 2);
 }
 
 }  // namespace ravo

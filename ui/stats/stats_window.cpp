@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -94,6 +95,11 @@ StatsWindow::StatsWindow(Dialogs& dialogs, record::GameRecord& record, Language 
     reset_->setObjectName("statsReset");
     auto* close = new QPushButton(uiText(TextId::RecordClose, language), this);
     close->setObjectName("statsClose");
+    for (QPushButton* button : {playAgain_, reset_, close}) {
+        // Room for the whole caption with the style's margins on both sides.
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 2 * margin + 12);
+    }
     buttons->addWidget(playAgain_);
     buttons->addWidget(reset_);
     buttons->addStretch(1);
