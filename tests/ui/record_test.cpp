@@ -459,7 +459,7 @@ private slots:
         QVERIFY2(size.width() <= 800 && size.height() <= 600,
                  qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
-        QCOMPARE(title, uiText(TextId::RecordTitle, language));
+        QVERIFY2(title.endsWith(uiText(TextId::RecordTitle, language)), qPrintable(title));
     }
 };
 

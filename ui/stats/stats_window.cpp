@@ -48,7 +48,8 @@ StatsWindow::StatsWindow(Dialogs& dialogs, record::GameRecord& record, Language 
       now_(now)
 {
     setObjectName("statsWindow");
-    setWindowTitle(uiText(TextId::RecordTitle, language));
+    setWindowTitle(uiText(TextId::WindowOfProgram, language,
+                          {textOf(TextId::ProgramTitle, language), textOf(TextId::RecordTitle, language)}));
     auto* layout = new QVBoxLayout(this);
 
     auto* grid = new QGridLayout;
