@@ -19,6 +19,7 @@
 #include "table/deal_random.h"
 #include "ui/assists/assists_controller.h"
 #include "ui/deals/deal_choices.h"
+#include "ui/stats/game_recorder.h"
 #include "ui/stats/stats_window.h"
 #include "ui/toolkit/texts.h"
 
@@ -61,6 +62,13 @@ class RecordTest : public QObject {
     {
         h->clickCard(move.first);
         h->clickOn(move.second);
+    }
+
+    // What the window asked its record to write has been written.
+    std::vector<record::GameSummary> games()
+    {
+        if (h->window) h->window->recorder()->reading();
+        return gamesIn(h->recordFile);
     }
 
     // Reopens the main window on the same data and record, as a new start.
@@ -112,9 +120,9 @@ private slots:
         QVERIFY(solver::positionOf(model()).won());
         QCOMPARE(h->dialogs.windows, (std::vector<QString>{"Form3"}));
 
-        const std::vector<record::GameSummary> games = gamesIn(h->recordFile);
-        QCOMPARE(games.size(), std::size_t(1));
-        const record::GameSummary& game = games.front();
+        const std::vector<record::GameSummary> recorded = games();
+        QCOMPARE(recorded.size(), std::size_t(1));
+        const record::GameSummary& game = recorded.front();
         QCOMPARE(game.result, record::Result::Won);
         QCOMPARE(game.moves, static_cast<int>(line.moves.size()));
         QCOMPARE(game.undos, 1);
@@ -150,7 +158,7 @@ private slots:
         QTest::addColumn<QString>("leaveBy");
         QTest::addColumn<int>("moves");
         QTest::addColumn<bool>("markOn");
-        QTest::addColumn<int>("games");
+        QTest::addColumn<int>("expected");
         QTest::addColumn<int>("result");
         const int unknown = static_cast<int>(record::Result::GivenUpUnknown);
         const int winnable = static_cast<int>(record::Result::GivenUpWinnable);
@@ -164,7 +172,7 @@ private slots:
         QFETCH(QString, leaveBy);
         QFETCH(int, moves);
         QFETCH(bool, markOn);
-        QFETCH(int, games);
+        QFETCH(int, expected);
         QFETCH(int, result);
         h->open();
         h->window->assists()->setIndicatorOn(markOn);
@@ -177,15 +185,15 @@ private slots:
         h->random.restart(otherSlots());
         h->window->action(qPrintable(leaveBy))->trigger();
 
-        const std::vector<record::GameSummary> recorded = gamesIn(h->recordFile);
-        QCOMPARE(static_cast<int>(recorded.size()), games);
-        if (games == 0) return;
+        const std::vector<record::GameSummary> recorded = games();
+        QCOMPARE(static_cast<int>(recorded.size()), expected);
+        if (expected == 0) return;
         QCOMPARE(static_cast<int>(recorded.front().result), result);
         QCOMPARE(recorded.front().moves, moves);
         // The next deal's first move begins a game of its own.
         play(solveNow().moves.front());
-        QCOMPARE(gamesIn(h->recordFile).size(), std::size_t(2));
-        QCOMPARE(gamesIn(h->recordFile).back().result, record::Result::InPlay);
+        QCOMPARE(games().size(), std::size_t(2));
+        QCOMPARE(games().back().result, record::Result::InPlay);
     }
 
     // A game left on quitting comes back on the next start, table and undo
@@ -206,7 +214,7 @@ private slots:
         QCOMPARE(history.movesMade(), std::size_t(5));
         QVERIFY(history.canRedo());
         h->quit();
-        QCOMPARE(gamesIn(h->recordFile).front().result, record::Result::Unfinished);
+        QCOMPARE(games().front().result, record::Result::Unfinished);
 
         h->dialogs.boxes.clear();
         h->open();
@@ -240,10 +248,10 @@ private slots:
         // Its later steps go on in the same game.
         for (std::size_t k = 1; k < line.moves.size(); ++k) play(line.moves[k]);
         QVERIFY(solver::positionOf(model()).won());
-        const std::vector<record::GameSummary> games = gamesIn(h->recordFile);
-        QCOMPARE(games.size(), std::size_t(1));
-        QCOMPARE(games.front().result, record::Result::Won);
-        QCOMPARE(games.front().moves, static_cast<int>(line.moves.size()));
+        const std::vector<record::GameSummary> recorded = games();
+        QCOMPARE(recorded.size(), std::size_t(1));
+        QCOMPARE(recorded.front().result, record::Result::Won);
+        QCOMPARE(recorded.front().moves, static_cast<int>(line.moves.size()));
         QVERIFY(!keptIn(h->recordFile));
     }
 
@@ -348,7 +356,7 @@ private slots:
         const std::string otherText = model().dealText;
         play(solveNow().moves.front());
         h->deal(rotatedSlots());
-        QCOMPARE(gamesIn(h->recordFile).size(), std::size_t(2));
+        QCOMPARE(games().size(), std::size_t(2));
 
         auto chooseRow = [&](int row) {
             withStatistics([row](StatsWindow& w) {
@@ -378,14 +386,14 @@ private slots:
         h->deal();
         play(solveNow().moves.front());
         h->window->action("ig1")->trigger();
-        QCOMPARE(gamesIn(h->recordFile).size(), std::size_t(1));
+        QCOMPARE(games().size(), std::size_t(1));
         const QStringList before = QDir(h->recordDir->path()).entryList(QDir::Files);
 
         h->dialogs.answers = {BoxAnswer::No};
         withStatistics([](StatsWindow& w) { QTest::mouseClick(w.findChild<QPushButton*>("statsReset"), Qt::LeftButton); });
         QCOMPARE(h->dialogs.boxes.back().style, BoxStyle::YesNoQuestion);
         QVERIFY(h->lastBox().contains(h->recordFile));
-        QCOMPARE(gamesIn(h->recordFile).size(), std::size_t(1));
+        QCOMPARE(games().size(), std::size_t(1));
 
         QString playedAfter;
         h->dialogs.answers = {BoxAnswer::Yes};
@@ -394,7 +402,7 @@ private slots:
             playedAfter = label(w, "stat_all_played");
         });
         QCOMPARE(playedAfter, QStringLiteral("0"));
-        QVERIFY(gamesIn(h->recordFile).empty());
+        QVERIFY(games().empty());
         QStringList copies = QDir(h->recordDir->path()).entryList({"games.sqlite.old*"}, QDir::Files);
         QCOMPARE(copies.size(), 1);
         const std::vector<record::GameSummary> old = gamesIn(h->recordDir->filePath(copies.front()));

@@ -36,12 +36,80 @@ GameRecorder::GameRecorder(const std::optional<std::filesystem::path>& file, Clo
     file_ = *file;
     record::GameRecord::Opened opened = record::GameRecord::open(*file);
     record_ = std::move(opened.record);
-    if (!record_) failed(opened.detail.empty() ? openErrorWords(opened.error) : opened.detail);
+    if (!record_) {
+        failed(opened.detail.empty() ? openErrorWords(opened.error) : opened.detail);
+        return;
+    }
+    writer_ = std::thread([this] { writeInTurn(); });
 }
 
-GameRecorder::~GameRecorder() = default;
+GameRecorder::~GameRecorder()
+{
+    if (!writer_.joinable()) return;
+    {
+        const std::lock_guard lock(queueMutex_);
+        stopping_ = true;
+    }
+    queueChanged_.notify_all();
+    writer_.join();
+}
 
 record::UtcSeconds GameRecorder::now() const { return clock_(); }
+
+void GameRecorder::post(Job job)
+{
+    {
+        const std::lock_guard lock(queueMutex_);
+        queue_.push_back(std::move(job));
+    }
+    queueChanged_.notify_all();
+    sayFailure();
+}
+
+void GameRecorder::writeInTurn()
+{
+    std::unique_lock lock(queueMutex_);
+    for (;;) {
+        queueChanged_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        // Everything asked before the end is written all the same.
+        if (queue_.empty()) return;
+        Job job = std::move(queue_.front());
+        queue_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        {
+            const std::lock_guard recordLock(recordMutex_);
+            job(*record_);
+        }
+        lock.lock();
+        busy_ = false;
+        queueChanged_.notify_all();
+    }
+}
+
+void GameRecorder::waitUntilWritten()
+{
+    std::unique_lock lock(queueMutex_);
+    queueChanged_.wait(lock, [this] { return queue_.empty() && !busy_; });
+}
+
+GameRecorder::Reading GameRecorder::reading()
+{
+    if (!record_) return {};
+    waitUntilWritten();
+    sayFailure();
+    return {std::unique_lock(recordMutex_), record_.get()};
+}
+
+void GameRecorder::sayFailure()
+{
+    std::optional<std::string> found;
+    {
+        const std::lock_guard lock(queueMutex_);
+        found = std::exchange(failure_, std::nullopt);
+    }
+    if (found) failed(*found);
+}
 
 void GameRecorder::reportTo(std::function<void(const QString&)> say, std::function<Language()> language)
 {
@@ -52,9 +120,6 @@ void GameRecorder::reportTo(std::function<void(const QString&)> say, std::functi
 
 void GameRecorder::failed(const std::string& detail)
 {
-    // Whatever failed, this deal's record is no longer whole.
-    game_.reset();
-    dealDone_ = true;
     if (problemSaid_) return;
     if (!say_) {
         if (!unsaid_) unsaid_ = detail;
@@ -71,16 +136,33 @@ void GameRecorder::dealt()
     selecting_.reset();
 }
 
-record::Step GameRecorder::move(const Hit& first, const Hit& second) const
+record::Step GameRecorder::step(record::Step::Kind kind) const
 {
-    record::Step step;
-    step.kind = record::Step::Kind::Move;
-    step.first = first;
-    step.second = second;
-    step.mover = mover();
-    step.at = now();
-    return step;
+    record::Step taken;
+    taken.kind = kind;
+    taken.mover = mover();
+    taken.at = now();
+    return taken;
 }
+
+// The jobs below run on the writing thread. A game whose start or step
+// failed takes no more steps: what is kept must replay.
+namespace {
+
+struct Writes {
+    std::map<int, std::int64_t>& ids;
+    std::mutex& queueMutex;
+    std::optional<std::string>& failure;
+
+    void fail(int game, record::GameRecord& record)
+    {
+        ids.erase(game);
+        const std::lock_guard lock(queueMutex);
+        if (!failure) failure = record.lastError().empty() ? std::string("?") : record.lastError();
+    }
+};
+
+}  // namespace
 
 void GameRecorder::clicked(const Hit& hit, const TableModel& before, const TableModel& after, const Outcome& outcome,
                            const std::function<record::DealFacts()>& facts)
@@ -94,12 +176,21 @@ void GameRecorder::clicked(const Hit& hit, const TableModel& before, const Table
         selecting_ = hit;
     if (!outcome.moved || !record_ || dealDone_) return;
 
-    const record::Step step = move(first.value_or(hit), hit);
+    record::Step move = step(record::Step::Kind::Move);
+    move.first = first.value_or(hit);
+    move.second = hit;
+    Writes writes{gameIds_, queueMutex_, failure_};
     if (!game_) {
-        game_ = record_->startGame(facts(), step.at, step);
-        if (!game_) return failed(record_->lastError());
-    } else if (!record_->addStep(*game_, step)) {
-        return failed(record_->lastError());
+        game_ = nextGame_++;
+        post([writes, game = *game_, deal = facts(), move](record::GameRecord& record) mutable {
+            if (const std::optional<std::int64_t> id = record.startGame(deal, move.at, move)) writes.ids[game] = *id;
+            else writes.fail(game, record);
+        });
+    } else {
+        post([writes, game = *game_, move](record::GameRecord& record) mutable {
+            const auto id = writes.ids.find(game);
+            if (id != writes.ids.end() && !record.addStep(id->second, move)) writes.fail(game, record);
+        });
     }
     if (outcome.won) {
         end(mover() == record::Mover::Player ? record::Result::Won : record::Result::WonByDemo);
@@ -107,42 +198,63 @@ void GameRecorder::clicked(const Hit& hit, const TableModel& before, const Table
     }
 }
 
-void GameRecorder::stepTaken(Step step, std::size_t moves)
+void GameRecorder::stepTaken(Step kind, std::size_t moves)
 {
     selecting_.reset();
     if (!game_ || !record_) return;
-    record::Step taken;
-    taken.kind = step == Step::Undo ? record::Step::Kind::Undo : record::Step::Kind::Redo;
-    taken.mover = mover();
-    taken.at = now();
-    // An undo of several moves is that many steps back, each replayed alone.
-    for (std::size_t k = 0; k < moves; ++k)
-        if (!record_->addStep(*game_, taken)) return failed(record_->lastError());
+    const record::Step taken = step(kind == Step::Undo ? record::Step::Kind::Undo : record::Step::Kind::Redo);
+    Writes writes{gameIds_, queueMutex_, failure_};
+    post([writes, game = *game_, taken, moves](record::GameRecord& record) mutable {
+        // An undo of several moves is that many steps back, each replayed alone.
+        for (std::size_t k = 0; k < moves; ++k) {
+            const auto id = writes.ids.find(game);
+            if (id == writes.ids.end()) return;
+            if (!record.addStep(id->second, taken)) writes.fail(game, record);
+        }
+    });
 }
 
 void GameRecorder::hintAsked()
 {
     selecting_.reset();
-    if (game_ && record_ && !record_->addHint(*game_)) failed(record_->lastError());
+    if (!game_ || !record_) return;
+    Writes writes{gameIds_, queueMutex_, failure_};
+    post([writes, game = *game_](record::GameRecord& record) mutable {
+        const auto id = writes.ids.find(game);
+        if (id != writes.ids.end() && !record.addHint(id->second)) writes.fail(game, record);
+    });
 }
 
 void GameRecorder::end(record::Result result)
 {
     if (!game_ || !record_) return;
-    const std::int64_t game = *std::exchange(game_, std::nullopt);
-    if (!record_->finish(game, result, now())) failed(record_->lastError());
+    const int game = *std::exchange(game_, std::nullopt);
+    Writes writes{gameIds_, queueMutex_, failure_};
+    post([writes, game, result, at = now()](record::GameRecord& record) mutable {
+        const auto id = writes.ids.find(game);
+        if (id == writes.ids.end()) return;
+        if (!record.finish(id->second, result, at)) writes.fail(game, record);
+        writes.ids.erase(game);
+    });
 }
 
 void GameRecorder::left(record::Result givenUp) { end(givenUp); }
 
 void GameRecorder::quitting() { end(record::Result::Unfinished); }
 
-bool GameRecorder::resume(std::int64_t game) { return record_ && record_->resumeGame(game); }
+bool GameRecorder::resume(std::int64_t id)
+{
+    Reading read = reading();
+    if (!read.record || !read.record->resumeGame(id)) return false;
+    resumed_ = nextGame_++;
+    gameIds_[*resumed_] = id;
+    return true;
+}
 
-void GameRecorder::continuing(std::int64_t game)
+void GameRecorder::continuing()
 {
     dealt();
-    game_ = game;
+    game_ = std::exchange(resumed_, std::nullopt);
 }
 
 }  // namespace ravo

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "play/outcome.h"
 #include "record/game_record.h"
@@ -22,11 +27,16 @@ namespace ravo {
 // the two clicks that made it, and the game's end as the window saw it. A
 // record that cannot be opened, or fails later, is said once and play goes
 // on without it.
+//
+// The window never waits for the file: what is to be written goes, in
+// order, to a thread of its own (a write-ahead log's checkpoint takes
+// milliseconds). Reading waits until everything asked is written.
 class GameRecorder {
 public:
     using Clock = std::function<record::UtcSeconds()>;
     // No file: nothing is recorded and nothing said.
     explicit GameRecorder(const std::optional<std::filesystem::path>& file, Clock clock = {});
+    // Writes whatever is still waiting.
     ~GameRecorder();
 
     // Where a problem is said; one found before is said now.
@@ -34,8 +44,8 @@ public:
 
     // A new table is dealt or laid out: no game until its first move.
     void dealt();
-    // Every click that reached the rules, with the table after it. `facts`
-    // is asked only at a game's first move, before the move is in the history.
+    // Every click that reached the rules, with the table before and after
+    // it. `facts` is asked only at a game's first move.
     void clicked(const Hit& hit, const TableModel& before, const TableModel& after, const Outcome& outcome,
                  const std::function<record::DealFacts()>& facts);
     void stepTaken(Step step, std::size_t moves);
@@ -47,34 +57,63 @@ public:
     // The kept game becomes this window's again; false when another
     // running copy of the game took it first.
     bool resume(std::int64_t game);
-    // The kept game is on the table again; its later steps go to its row.
-    void continuing(std::int64_t game);
+    // The game resumed is on the table: its later steps go to its row.
+    void continuing();
 
     bool gameUnderWay() const { return game_.has_value(); }
-    std::optional<std::int64_t> game() const { return game_; }
-    // None when there is no record to read.
-    record::GameRecord* record() const { return record_.get(); }
+    bool recording() const { return record_ != nullptr; }
     record::UtcSeconds now() const;
+
+    // The record to read (or reset), everything asked written first; the
+    // writing thread waits while it is held. Its record is null when there
+    // is none.
+    struct Reading {
+        std::unique_lock<std::mutex> lock;
+        record::GameRecord* record = nullptr;
+    };
+    Reading reading();
 
     // Who makes the moves now. The one place to ask: everything the window
     // plays is the player's until the demo says otherwise.
     record::Mover mover() const { return record::Mover::Player; }
 
 private:
-    record::Step move(const Hit& first, const Hit& second) const;
+    using Job = std::function<void(record::GameRecord&)>;
+    // What the writing thread does, in the order asked.
+    void post(Job job);
+    void writeInTurn();
+    void waitUntilWritten();
+    // A failure the writing thread found, said on the window's thread.
+    void sayFailure();
     void failed(const std::string& detail);
     void end(record::Result result);
+    record::Step step(record::Step::Kind kind) const;
 
     std::unique_ptr<record::GameRecord> record_;
     std::filesystem::path file_;
     Clock clock_;
-    std::optional<std::int64_t> game_;  // the game under way
-    bool dealDone_ = false;             // won, or its record failed: nothing more of this deal
-    std::optional<Hit> selecting_;      // the click that selected the card waiting to move
-    std::optional<std::string> unsaid_;  // the system's words, until said
+
+    // The window's thread only.
+    std::optional<int> game_;       // the game under way, by this window's number
+    int nextGame_ = 0;
+    std::optional<int> resumed_;    // resumed, not yet on the table
+    bool dealDone_ = false;         // won: nothing more of this deal is a game
+    std::optional<Hit> selecting_;  // the click that selected the card waiting to move
+    std::optional<std::string> unsaid_;
     bool problemSaid_ = false;
     std::function<void(const QString&)> say_;
     std::function<Language()> language_;
+
+    // Shared with the writing thread.
+    std::mutex recordMutex_;  // held by whoever uses record_
+    std::mutex queueMutex_;
+    std::condition_variable queueChanged_;
+    std::deque<Job> queue_;
+    bool busy_ = false;       // a job taken from the queue is being written
+    bool stopping_ = false;
+    std::optional<std::string> failure_;     // found by the writing thread, not yet said
+    std::map<int, std::int64_t> gameIds_;  // the writing thread's: this window's number to the record's id
+    std::thread writer_;  // last: started when the rest is ready
 };
 
 }  // namespace ravo

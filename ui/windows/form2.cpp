@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "play/history.h"
 #include "play/table_click.h"
 #include "record/kept_replay.h"
 #include "solver/kept_verdict.h"
@@ -72,13 +73,13 @@ Form2::Form2(Dialogs& dialogs, RandomSource& random, std::filesystem::path direc
     recordMenu_ = new RecordMenu(*this, *assists_->contextMenu(), *assists_->indicator(),
                                  *action("assistIndicator"));
     recordMenu_->setLanguage(language());
-    recordMenu_->statistics()->setEnabled(recorder_->record() != nullptr);
+    recordMenu_->statistics()->setEnabled(recorder_->recording());
     connect(recordMenu_->statistics(), &QAction::triggered, this, &Form2::showStatistics);
     connect(recordMenu_->continueLast(), &QAction::triggered, this, &Form2::continueLastGame);
 
     setFixedSize(sizeHint());
     // After the size is fixed: the corner's line must not widen the window.
-    recordMenu_->offer(recorder_->record() && recorder_->record()->keptGame().has_value());
+    recordMenu_->offer(keptGame().has_value());
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &Form2::howToPlay);
 }
@@ -352,14 +353,11 @@ void Form2::layOutDealText(const std::string& dealText)
 
 void Form2::showStatistics()
 {
-    record::GameRecord* record = recorder_->record();
-    if (!record) {
-        recorder_->reportTo([this](const QString& text) { say(text); }, [this] { return language(); });
-        return;
-    }
     std::optional<StatsWindow::Chosen> chosen;
     {
-        StatsWindow window(dialogs_, *record, language(), messages_.msgTitle, recorder_->now(), this);
+        const GameRecorder::Reading read = recorder_->reading();
+        if (!read.record) return;
+        StatsWindow window(dialogs_, *read.record, language(), messages_.msgTitle, recorder_->now(), this);
         dialogs_.exec(window);
         chosen = window.chosen();
     }
@@ -368,15 +366,23 @@ void Form2::showStatistics()
     else layOutDealText(chosen->dealText);
 }
 
+std::optional<record::KeptGame> Form2::keptGame()
+{
+    const GameRecorder::Reading read = recorder_->reading();
+    return read.record ? read.record->keptGame() : std::nullopt;
+}
+
 void Form2::continueLastGame()
 {
-    record::GameRecord* record = recorder_->record();
-    const std::optional<record::KeptGame> kept = record ? record->keptGame() : std::nullopt;
+    const std::optional<record::KeptGame> kept = keptGame();
     if (!kept) {
         recordMenu_->offer(false);
         return;
     }
-    record::ReplayOutcome replay = record::replayKeptGame(*kept, model_);
+    // The window's own state under the deal, as a window has it when it opens.
+    TableModel base = model_;
+    dropSelection(base);
+    record::ReplayOutcome replay = record::replayKeptGame(*kept, base);
     if (!replay.replayed) {
         say(uiText(TextId::RecordContinueRefused, language(), {std::to_string(replay.step)}));
         return;
@@ -393,7 +399,7 @@ void Form2::continueLastGame()
     assists_->tableRestored(std::move(replay.replayed->history));
     if (kept->summary.deal.number) deals_->numberedDealLaidOut(*kept->summary.deal.number);
     else deals_->unnumberedDealLaidOut(DealChoices::Unnumbered::LoadedByName);
-    recorder_->continuing(kept->summary.id);
+    recorder_->continuing();
 }
 
 void Form2::tell(const Outcome& outcome)

@@ -77,6 +77,7 @@ private:
     void about();
     void showStatistics();
     void continueLastGame();
+    std::optional<record::KeptGame> keptGame();
     // The game under way, if any, is given up: the table left is judged by
     // what is known of it already.
     void leaveGame();
