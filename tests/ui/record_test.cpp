@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
+#include <sqlite3.h>
 
 #include "form2_fixture.h"
 #include "play/history.h"
@@ -17,6 +18,8 @@
 #include "solver/position.h"
 #include "solver/search.h"
 #include "table/deal_random.h"
+#include "table/places.h"
+#include "ui/assists/assist_settings.h"
 #include "ui/assists/assists_controller.h"
 #include "ui/deals/deal_choices.h"
 #include "ui/stats/game_recorder.h"
@@ -96,7 +99,12 @@ class RecordTest : public QObject {
     }
 
 private slots:
-    void init() { h = std::make_unique<Form2Harness>(); }
+    void init()
+    {
+        // The mark's switch is a user setting: every test starts with it off.
+        rememberIndicatorSwitch(false);
+        h = std::make_unique<Form2Harness>();
+    }
     void cleanup()
     {
         h->quit();
@@ -255,44 +263,144 @@ private slots:
         QVERIFY(!keptIn(h->recordFile));
     }
 
-    // A kept game that does not replay to a table is refused, and the
-    // window stays as it was.
-    void aKeptGameThatDoesNotReplayIsRefused_data()
+    // A kept game whose record no longer replays to a table is refused,
+    // said in the window's language, and the window stays as it was.
+    void aTamperedKeptGameIsRefused_data()
     {
         QTest::addColumn<Language>("language");
-        QTest::newRow("Russian") << Language::Russian;
-        QTest::newRow("English") << Language::English;
+        QTest::addColumn<QString>("tamper");
+        QTest::addColumn<int>("step");
+        // The third move's target made its own card: a click that moves nothing.
+        const QString move = "UPDATE steps SET second_kind = first_kind, second_a = first_a, second_b = first_b "
+                             "WHERE seq = (SELECT MIN(seq) FROM steps) + 2";
+        const QString deal = "UPDATE games SET deal_text = 'not a deal'";
+        QTest::newRow("a move, Russian") << Language::Russian << move << 3;
+        QTest::newRow("a move, English") << Language::English << move << 3;
+        QTest::newRow("the deal, English") << Language::English << deal << 0;
     }
-    void aKeptGameThatDoesNotReplayIsRefused()
+    void aTamperedKeptGameIsRefused()
     {
         QFETCH(Language, language);
-        {
-            record::GameRecord::Opened opened = record::GameRecord::open(h->recordFile.toStdString());
-            QVERIFY(opened.record);
-            TableModel dealt;
-            DealRandom random(7);
-            rasklad(dealt, random);
-            record::DealFacts facts;
-            facts.dealText = dealt.dealText;
-            facts.number = 7;
-            // A move from an empty free cell to itself: the rules refuse it.
-            record::Step bad;
-            bad.first = Hit::onPlace(5);
-            bad.second = Hit::onPlace(5);
-            const std::optional<std::int64_t> game = opened.record->startGame(facts, 1000, bad);
-            QVERIFY(game);
-            QVERIFY(opened.record->finish(*game, record::Result::Unfinished, 1010));
-        }
+        QFETCH(QString, tamper);
+        QFETCH(int, step);
+        h->open();
+        h->deal();
+        const solver::SolveResult line = solveNow();
+        for (std::size_t k = 0; k < 4; ++k) play(line.moves[k]);
+        h->quit();
+        QVERIFY(keptIn(h->recordFile));
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(h->recordFile.toUtf8().constData(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, tamper.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_changes(db), 1);
+        sqlite3_close(db);
+
         if (language == Language::English) writeFile(h->file("ini.txt"), "1\r\n");
+        h->dialogs.boxes.clear();
         h->open();
         const TableModel before = model();
         QVERIFY(command("recordContinue")->isEnabled());
         command("recordContinue")->trigger();
         QCOMPARE(h->dialogs.boxes.size(), std::size_t(1));
-        QCOMPARE(h->lastBox(), uiText(TextId::RecordContinueRefused, language, {"1"}));
+        QCOMPARE(h->lastBox(), uiText(TextId::RecordContinueRefused, language, {std::to_string(step)}));
         QCOMPARE(h->dialogs.boxes.back().language, language);
         QCOMPARE(model(), before);
         QVERIFY(!h->window->assists()->history().started());
+    }
+
+    // Mouse clicks, a drag and the presses the keys and a screen reader make
+    // all reach the record as the clicks they stand for: the game continued
+    // after a restart stands where they left it.
+    void everyWayOfMovingIsRecorded()
+    {
+        h->open();
+        h->deal();
+        const solver::SolveResult line = solveNow();
+        play(line.moves[0]);
+        const solver::Move& dragged = line.moves[1];
+        const QPoint from = pixelOf(model().left(dragged.first), model().top(dragged.first));
+        const QPoint to = dragged.second.kind == Hit::Kind::Card
+                              ? pixelOf(model().left(dragged.second.card), model().top(dragged.second.card))
+                              : pixelOf(placeNumber(dragged.second.place).left, placeNumber(dragged.second.place).top);
+        QTest::mousePress(h->window->table(), Qt::LeftButton, {}, from);
+        for (int k = 1; k <= 4; ++k) QTest::mouseMove(h->window->table(), from + (to - from) * k / 4);
+        QTest::mouseRelease(h->window->table(), Qt::LeftButton, {}, to);
+        QCOMPARE(h->window->assists()->history().movesMade(), std::size_t(2));
+        h->window->table()->press(Hit::onCard(line.moves[2].first));
+        h->window->table()->press(line.moves[2].second);
+        QCOMPARE(h->window->assists()->history().movesMade(), std::size_t(3));
+        const TableModel left = model();
+        h->quit();
+
+        h->open();
+        command("recordContinue")->trigger();
+        QCOMPARE(model(), left);
+    }
+
+    // A window that ended without the quit question (as in a crash) leaves
+    // its game to be continued too.
+    void aGameLeftByACrashIsOfferedToo()
+    {
+        h->open();
+        h->deal();
+        const solver::SolveResult line = solveNow();
+        play(line.moves[0]);
+        play(line.moves[1]);
+        const TableModel left = model();
+        h->window.reset();
+        QCOMPARE(games().front().result, record::Result::InPlay);
+
+        h->open();
+        QVERIFY(command("recordContinue")->isEnabled());
+        command("recordContinue")->trigger();
+        QCOMPARE(model(), left);
+        QCOMPARE(games().size(), std::size_t(1));
+    }
+
+    // The corner is the mark's: the line shows only while the mark is off,
+    // and gives the corner back when the mark is switched on.
+    void theCornersLineGivesWayToTheMark()
+    {
+        h->open();
+        h->deal();
+        play(solveNow().moves.front());
+        h->quit();
+
+        h->open();
+        QMenuBar* bar = h->window->menuBar();
+        auto* offer = h->window->findChild<QLabel*>("continueOffer");
+        QCOMPARE(bar->cornerWidget(Qt::TopRightCorner), offer);
+        h->window->assists()->setIndicatorOn(true);
+        QCOMPARE(bar->cornerWidget(Qt::TopRightCorner), h->window->assists()->indicator());
+        QVERIFY(!offer->isVisible());
+        QVERIFY(h->window->assists()->indicator()->isVisible());
+        // The command stays while the game waits.
+        QVERIFY(command("recordContinue")->isEnabled());
+        h->quit();
+
+        // With the mark on from the start, the line never takes the corner.
+        h->open();
+        bar = h->window->menuBar();
+        QCOMPARE(bar->cornerWidget(Qt::TopRightCorner), h->window->assists()->indicator());
+        QVERIFY(!h->window->findChild<QLabel*>("continueOffer")->isVisible());
+        QVERIFY(command("recordContinue")->isEnabled());
+        h->window->assists()->setIndicatorOn(false);
+    }
+
+    // The player's first press anywhere ends the line; the game still waits.
+    void theLineGoesAtTheFirstPress()
+    {
+        h->open();
+        h->deal();
+        play(solveNow().moves.front());
+        h->quit();
+        h->open();
+        auto* offer = h->window->findChild<QLabel*>("continueOffer");
+        QVERIFY(offer->isVisible());
+        QTest::keyClick(h->window->table(), Qt::Key_Right);
+        QVERIFY(!offer->isVisible());
+        QCOMPARE(h->window->menuBar()->cornerWidget(Qt::TopRightCorner), h->window->assists()->indicator());
+        QVERIFY(command("recordContinue")->isEnabled());
     }
 
     // A record that cannot be opened is said once, with its path, and the
@@ -342,6 +450,29 @@ private slots:
             for (const QShortcut* s : h->window->findChildren<QShortcut*>()) owners += s->key() == key ? 1 : 0;
             QVERIFY2(owners == 1, qPrintable(key.toString()));
         }
+    }
+
+    // A record that fails while the game plays is said once, however many
+    // writes fail after it, and play goes on.
+    void aRecordThatFailsLaterIsSaidOnce()
+    {
+        h->open();
+        h->deal();
+        const solver::SolveResult line = solveNow();
+        play(line.moves[0]);
+        QCOMPARE(games().size(), std::size_t(1));
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(h->recordFile.toUtf8().constData(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, "DROP TABLE steps", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        for (std::size_t k = 1; k < 4; ++k) play(line.moves[k]);
+        h->window->action("ig1")->trigger();
+        play(solveNow().moves.front());
+        h->window->recorder()->reading();
+        play(solveNow().moves.front());
+        QCOMPARE(h->dialogs.boxes.size(), std::size_t(1));
+        QVERIFY2(h->lastBox().contains(h->recordFile), qPrintable(h->lastBox()));
+        QCOMPARE(h->window->assists()->history().movesMade(), std::size_t(2));
     }
 
     // "Play this deal again" lays out the deal of the row chosen: a
