@@ -465,11 +465,16 @@ private slots:
         QCOMPARE(sqlite3_open(h->recordFile.toUtf8().constData(), &db), SQLITE_OK);
         QCOMPARE(sqlite3_exec(db, "DROP TABLE steps", nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
-        for (std::size_t k = 1; k < 4; ++k) play(line.moves[k]);
+        // Each failed write is found before the next is asked.
+        for (std::size_t k = 1; k < 4; ++k) {
+            play(line.moves[k]);
+            h->window->recorder()->reading();
+        }
         h->window->action("ig1")->trigger();
-        play(solveNow().moves.front());
-        h->window->recorder()->reading();
-        play(solveNow().moves.front());
+        for (int k = 0; k < 2; ++k) {
+            play(solveNow().moves.front());
+            h->window->recorder()->reading();
+        }
         QCOMPARE(h->dialogs.boxes.size(), std::size_t(1));
         QVERIFY2(h->lastBox().contains(h->recordFile), qPrintable(h->lastBox()));
         QCOMPARE(h->window->assists()->history().movesMade(), std::size_t(2));
