@@ -1,137 +1,179 @@
-// What the record of play costs the window's thread. A move: the click that
-// makes it, from the press to the table shown, with the games recorded and
-// without, over many moves of whole games won again and again (median,
-// 90th and 99th percentile, worst), on the offscreen platform. The
-// statistics window: from the command to the window filled, over records of
-// 1 000, 10 000 and 100 000 games.
+// What the record of play costs: a move's step on the caller's thread, and
+// the statistics window's read over a long record.
 //
-//   ravo_record_bench [MOVES]
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
+//   ravo_record_bench [--benchmark_filter=...]
+//
+// The files lie in the system's temporary folder, on the disk it has.
+// BM_AddStep records one move per iteration into a real file (a game of 200
+// moves, finished, then the next), the log's checkpoints included; its
+// counters median_us, p99_us and worst_us are over every call.
+// BM_GamesAndStatistics reads 100 000 recorded games and works out their
+// statistics; BM_Open opens that file (with its check that the file is
+// whole) and BM_KeptGame finds the game to continue there.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "fake_dialogs.h"
 #include "record/game_record.h"
 #include "record/statistics.h"
-#include "scripted_random.h"
-#include "solver/position.h"
-#include "solver/hint.h"
-#include "solver/search.h"
-#include "suit_by_suit.h"
-#include "ui/stats/stats_window.h"
-#include "ui/table/table_view.h"
-#include "ui/windows/form2.h"
+#include "table/deal_random.h"
+#include "table/deal_text.h"
 
 namespace {
 
 using namespace ravo;
-using namespace ravo::testing;
+using namespace ravo::record;
+namespace fs = std::filesystem;
 
-struct Spread {
-    double median, p90, p99, worst;
+// A folder of this run's own, removed at the end.
+struct Folder {
+    fs::path path = fs::temp_directory_path() / ("ravo-record-bench-" + std::to_string(::getpid()));
+    Folder() { fs::create_directories(path); }
+    ~Folder() { fs::remove_all(path); }
 };
 
-Spread spreadOf(std::vector<double> us)
+const Folder& folder()
 {
-    std::sort(us.begin(), us.end());
-    auto at = [&](double q) { return us[static_cast<std::size_t>(q * static_cast<double>(us.size() - 1))]; };
-    return {at(0.5), at(0.9), at(0.99), us.back()};
+    static const Folder f;
+    return f;
 }
 
-// Microseconds of each moving click, `moves` of them.
-std::vector<double> moveTimes(bool recorded, int moves)
+Step aMove(int k)
 {
-    QTemporaryDir dir;
-    FakeDialogs dialogs;
-    ScriptedRandom random;
-    std::optional<std::filesystem::path> file;
-    if (recorded) file = dir.filePath("games.sqlite").toStdString();
-    Form2 window(dialogs, random, dir.path().toStdString(), file);
-    window.show();
-    std::vector<double> us;
-    while (static_cast<int>(us.size()) < moves) {
-        random.restart(suitBySuitSlots());
-        window.action("ig1")->trigger();
-        const solver::SolveResult line = solver::solve(solver::positionOf(window.model()), solver::kHintLimits);
-        if (line.verdict != solver::Verdict::Won) std::abort();
-        for (std::size_t k = 0; k < line.moves.size(); ++k) {
-            const solver::Move& move = line.moves[k];
-            window.table()->press(Hit::onCard(move.first));
-            QElapsedTimer t;
-            t.start();
-            window.table()->press(move.second);
-            us.push_back(static_cast<double>(t.nsecsElapsed()) / 1000.0);
-            QCoreApplication::processEvents();
+    // The record takes any two clicks; the rules are not asked here.
+    return Step{Step::Kind::Move, Hit::onCard(CardId{1 + k % 4, 2 + k % 12}), Hit::onPlace(1 + k % 11), Mover::Player,
+                k};
+}
+
+std::unique_ptr<GameRecord> opened(const fs::path& file)
+{
+    GameRecord::Opened o = GameRecord::open(file);
+    if (!o.record) std::fprintf(stderr, "%s: %s\n", file.c_str(), o.detail.c_str());
+    return std::move(o.record);
+}
+
+void BM_AddStep(benchmark::State& state)
+{
+    const fs::path file = folder().path / "steps.sqlite";
+    auto record = opened(file);
+    if (!record) {
+        state.SkipWithError("the record does not open");
+        return;
+    }
+    const DealFacts deal{formatDealText(seededDeck(1)), 1, solver::Verdict::Won, solver::Difficulty::Easy};
+    std::int64_t game = 0;  // 0 between games
+    int k = 0;
+    std::vector<double> micros;
+    micros.reserve(1 << 20);
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        bool ok;
+        if (game == 0) {
+            const auto started = record->startGame(deal, k, aMove(k));
+            ok = started.has_value();
+            game = started.value_or(0);
+        } else {
+            ok = record->addStep(game, aMove(k));
+        }
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        if (!ok) {
+            state.SkipWithError(record->lastError().c_str());
+            return;
+        }
+        if (++k % 200 == 0) {
+            state.PauseTiming();
+            record->finish(game, Result::Won, k);
+            game = 0;
+            state.ResumeTiming();
         }
     }
-    return us;
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+    state.counters["worst_us"] = micros.back();
+}
+BENCHMARK(BM_AddStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+constexpr int kGames = 100'000;
+
+// 100 000 finished games of 30 steps each, written in one transaction.
+const fs::path& longRecord()
+{
+    static const fs::path file = [] {
+        const fs::path f = folder().path / "long.sqlite";
+        auto record = opened(f);
+        std::vector<KeptGame> games;
+        games.reserve(kGames);
+        for (int g = 0; g < kGames; ++g) {
+            KeptGame kept;
+            GameSummary& s = kept.summary;
+            const auto seed = static_cast<std::uint32_t>(g % 500 + 1);
+            s.deal = DealFacts{formatDealText(seededDeck(seed)), seed,
+                               g % 5 == 0 ? solver::Verdict::Lost : solver::Verdict::Won, std::nullopt};
+            if (s.deal.verdict == solver::Verdict::Won) s.deal.difficulty = static_cast<solver::Difficulty>(g % 3);
+            s.started = 1'700'000'000 + g * 600;
+            s.ended = s.started + 100 + g % 900;
+            s.result = g % 5 == 0 ? Result::GivenUpLost : g % 7 == 0 ? Result::WonByDemo : Result::Won;
+            s.moves = 30;
+            for (int k = 0; k < 30; ++k) kept.steps.push_back(aMove(k));
+            games.push_back(std::move(kept));
+        }
+        // One game left to continue, at the end.
+        games.back().summary.result = Result::Unfinished;
+        const auto t0 = std::chrono::steady_clock::now();
+        if (!record || !record->addPlayedGames(games))
+            std::fprintf(stderr, "the long record was not written: %s\n", record ? record->lastError().c_str() : "");
+        std::printf("100 000 games of 30 steps written in one transaction: %.2f s, file %.1f MB\n",
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(),
+                    static_cast<double>(fs::file_size(f)) / 1e6);
+        return f;
+    }();
+    return file;
 }
 
-// A record of `count` finished games, of every result and difficulty.
-void fillRecord(const std::filesystem::path& file, int count)
+void BM_GamesAndStatistics(benchmark::State& state)
 {
-    record::GameRecord::Opened opened = record::GameRecord::open(file);
-    if (!opened.record) std::abort();
-    std::vector<record::KeptGame> games;
-    games.reserve(static_cast<std::size_t>(count));
-    for (int k = 0; k < count; ++k) {
-        record::KeptGame game;
-        game.summary.deal.dealText = "deal";
-        game.summary.deal.number = static_cast<std::uint32_t>(k + 1);
-        game.summary.deal.verdict = k % 5 ? solver::Verdict::Won : solver::Verdict::Lost;
-        if (k % 5) game.summary.deal.difficulty = static_cast<solver::Difficulty>(k % 3);
-        game.summary.started = 1'700'000'000 + k * 600;
-        game.summary.ended = game.summary.started + 100 + k % 500;
-        game.summary.result = k % 3 ? record::Result::Won : record::Result::GivenUpWinnable;
-        game.summary.moves = 60 + k % 40;
-        games.push_back(std::move(game));
+    auto record = opened(longRecord());
+    std::size_t read = 0;
+    for (auto _ : state) {
+        const std::vector<GameSummary> games = record->games();
+        const Statistics s = statisticsOf(games);
+        read = games.size();
+        benchmark::DoNotOptimize(s.bestStreak);
     }
-    if (!opened.record->addPlayedGames(games)) std::abort();
+    state.counters["games"] = static_cast<double>(read);
+    if (read != kGames) state.SkipWithError("not every game was read");
 }
+BENCHMARK(BM_GamesAndStatistics)->Unit(benchmark::kMillisecond);
 
-double statisticsWindowMs(const std::filesystem::path& file)
+void BM_Open(benchmark::State& state)
 {
-    FakeDialogs dialogs;
-    QElapsedTimer t;
-    t.start();
-    record::GameRecord::Opened opened = record::GameRecord::open(file);
-    StatsWindow window(dialogs, *opened.record, Language::English, QStringLiteral("Ravo"), 0);
-    window.show();
-    QCoreApplication::processEvents();
-    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+    const fs::path& file = longRecord();
+    for (auto _ : state) {
+        auto record = opened(file);
+        if (!record) state.SkipWithError("the record does not open");
+        benchmark::DoNotOptimize(record.get());
+    }
+    state.counters["file_MB"] = static_cast<double>(fs::file_size(file)) / 1e6;
 }
+BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond);
+
+void BM_KeptGame(benchmark::State& state)
+{
+    auto record = opened(longRecord());
+    for (auto _ : state) {
+        const std::optional<KeptGame> kept = record->keptGame();
+        if (!kept) state.SkipWithError("no kept game found");
+        benchmark::DoNotOptimize(kept);
+    }
+}
+BENCHMARK(BM_KeptGame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const int moves = argc > 1 ? std::atoi(argv[1]) : 2000;
-
-    std::printf("a move's click on the window's thread, %d moves (microseconds)\n", moves);
-    std::printf("%-14s %9s %9s %9s %9s\n", "", "median", "p90", "p99", "worst");
-    for (bool recorded : {false, true}) {
-        const Spread s = spreadOf(moveTimes(recorded, moves));
-        std::printf("%-14s %9.0f %9.0f %9.0f %9.0f\n", recorded ? "recorded" : "not recorded", s.median, s.p90, s.p99,
-                    s.worst);
-    }
-
-    std::printf("\nthe statistics window, from opening the record to the window shown (ms)\n");
-    for (int count : {1'000, 10'000, 100'000}) {
-        QTemporaryDir dir;
-        const std::filesystem::path file = dir.filePath("games.sqlite").toStdString();
-        fillRecord(file, count);
-        std::vector<double> ms;
-        for (int run = 0; run < 5; ++run) ms.push_back(statisticsWindowMs(file));
-        const Spread s = spreadOf(ms);
-        std::printf("%7d games: median %7.1f  worst %7.1f\n", count, s.median, s.worst);
-    }
-    return 0;
-}
+BENCHMARK_MAIN();

@@ -25,6 +25,10 @@ namespace fs = std::filesystem;
 // Long enough for another copy's few short transactions, short enough that
 // a window never seems to hang on a move.
 constexpr int kBusyTimeoutMs = 4000;
+// Pages of 4 KiB in the log: folded at the end of a game past the first
+// figure (SQLite's own default), after any call past the second.
+constexpr int kFoldAtGameEnd = 1000;
+constexpr int kFoldAnyway = 16000;
 
 std::string systemWords(int error) { return error != 0 ? std::strerror(error) : std::string(); }
 
@@ -94,6 +98,7 @@ struct GameRecord::Impl {
     std::optional<OwnerLock> owner;
     std::string lastError;
     std::optional<fs::path> lastResetCopy;
+    int logFrames = 0;  // pages in the log after the last commit, of any copy
 
     struct Statements {
         Statement begin, commit, rollback;
@@ -108,6 +113,21 @@ struct GameRecord::Impl {
     {
         st.reset();
         if (db != nullptr) sqlite3_close_v2(db);
+    }
+
+    static int logged(void* impl, sqlite3*, const char*, int frames)
+    {
+        static_cast<Impl*>(impl)->logFrames = frames;
+        return SQLITE_OK;
+    }
+    // The log is folded into the file when a game ends rather than after
+    // whichever move fills it, so that no move waits for the disk; a very
+    // long game folds it anyway before it grows past all bounds.
+    void foldLog(int atLeastFrames)
+    {
+        if (logFrames < atLeastFrames) return;
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        logFrames = 0;
     }
 
     bool fail(std::string words)
@@ -138,6 +158,7 @@ struct GameRecord::Impl {
             }
             return fail(std::move(words));
         }
+        foldLog(kFoldAnyway);
         return true;
     }
 
@@ -357,8 +378,10 @@ GameRecord::Opened GameRecord::open(const fs::path& file, Access access)
     if (rc != SQLITE_OK) return refuse(rc);
     sqlite3_busy_timeout(impl->db, kBusyTimeoutMs);
 
-    // Only reads until the file is known to be ours, of a version we know,
-    // and whole: a file refused is left exactly as it was.
+    // Only reads until the file is known to be ours and of a version we
+    // know: a file refused is left exactly as it was. Damage further in is
+    // not looked for here (a full check of a long record takes most of a
+    // second): the call that meets it answers it.
     const SchemaLook look = lookAtSchema(impl->db);
     if (look.rc != SQLITE_OK) return refuse(look.rc);
     if (look.version > kSchemaVersion)
@@ -366,23 +389,19 @@ GameRecord::Opened GameRecord::open(const fs::path& file, Access access)
                                               ", this game knows versions up to " + std::to_string(kSchemaVersion));
     if (look.version == 0 && look.objects > 0)
         return refusal(OpenError::NotADatabase, "a database of another program: it holds no games");
-    if (look.objects > 0) {
-        std::string problem;
-        rc = quickCheck(impl->db, problem);
-        if (rc != SQLITE_OK) return refuse(rc);
-        if (!problem.empty()) return refusal(OpenError::NotADatabase, "damaged: " + problem);
-    }
 
     if (access == Access::ReadWrite) {
         if (sqlite3_db_readonly(impl->db, "main") == 1)
             return refusal(OpenError::CannotCreate, "attempt to write a readonly database");
-        rc = useWriteAheadLog(impl->db, why);
+        rc = useWriteAheadLog(impl->db, why, kBusyTimeoutMs);
         if (rc != SQLITE_OK) return refusal(openErrorOf(rc), why);
         rc = bringUpToDate(impl->db, why);
         if (rc == kTooNew) return refusal(OpenError::TooNew, why);
         if (rc != SQLITE_OK) return refusal(openErrorOf(rc), why);
         impl->owner = OwnerLock::take(ownersFolderOf(file), why);
         if (!impl->owner) return refusal(OpenError::CannotCreate, why);
+        // In place of SQLite's checkpoint after any commit that fills the log.
+        sqlite3_wal_hook(impl->db, &Impl::logged, impl.get());
     } else if (look.version < kSchemaVersion) {
         // An older file is brought up to date only by the game itself.
         if (look.objects == 0) return refusal(OpenError::NotADatabase, "an empty file: it holds no games");
@@ -401,6 +420,7 @@ const std::optional<fs::path>& GameRecord::lastResetCopy() const { return impl_-
 std::optional<std::int64_t> GameRecord::startGame(const DealFacts& deal, UtcSeconds started, const Step& firstMove)
 {
     Impl& d = *impl_;
+    d.lastError.clear();
     if (!d.owner) return d.fail("opened to read only"), std::nullopt;
     if (firstMove.kind != Step::Kind::Move) return d.fail("a game begins with a move"), std::nullopt;
     std::int64_t id = 0;
@@ -422,6 +442,7 @@ std::optional<std::int64_t> GameRecord::startGame(const DealFacts& deal, UtcSeco
 bool GameRecord::addStep(std::int64_t game, const Step& step)
 {
     Impl& d = *impl_;
+    d.lastError.clear();
     if (!d.owner) return d.fail("opened to read only");
     return d.transaction([&] {
         std::int64_t seq = 0;
@@ -451,6 +472,7 @@ bool GameRecord::addStep(std::int64_t game, const Step& step)
 bool GameRecord::addHint(std::int64_t game)
 {
     Impl& d = *impl_;
+    d.lastError.clear();
     if (!d.owner) return d.fail("opened to read only");
     Use u(d.st->hint);
     u->bind(1, game).bind(2, d.token());
@@ -461,17 +483,23 @@ bool GameRecord::addHint(std::int64_t game)
 bool GameRecord::finish(std::int64_t game, Result result, UtcSeconds ended)
 {
     Impl& d = *impl_;
+    d.lastError.clear();
     if (!d.owner) return d.fail("opened to read only");
     if (result == Result::InPlay) return d.fail("a game is finished with another result than in play");
-    Use u(d.st->finish);
-    u->bind(1, game).bind(2, d.token()).bind(3, resultCode(result)).bind(4, ended);
-    if (u->step() != SQLITE_DONE) return d.failSql();
-    return sqlite3_changes(d.db) == 1 || d.fail("the game is not in play here");
+    {
+        Use u(d.st->finish);
+        u->bind(1, game).bind(2, d.token()).bind(3, resultCode(result)).bind(4, ended);
+        if (u->step() != SQLITE_DONE) return d.failSql();
+        if (sqlite3_changes(d.db) != 1) return d.fail("the game is not in play here");
+    }
+    d.foldLog(kFoldAtGameEnd);
+    return true;
 }
 
 bool GameRecord::resumeGame(std::int64_t game)
 {
     Impl& d = *impl_;
+    d.lastError.clear();
     if (!d.owner) return d.fail("opened to read only");
     return d.transaction([&] {
         std::string owner;
@@ -497,6 +525,7 @@ bool GameRecord::resumeGame(std::int64_t game)
 std::optional<std::vector<std::int64_t>> GameRecord::addPlayedGames(const std::vector<KeptGame>& games)
 {
     Impl& d = *impl_;
+    d.lastError.clear();
     if (!d.owner) return d.fail("opened to read only"), std::nullopt;
     std::vector<std::int64_t> ids;
     ids.reserve(games.size());
@@ -522,20 +551,36 @@ std::optional<std::vector<std::int64_t>> GameRecord::addPlayedGames(const std::v
 
 std::vector<GameSummary> GameRecord::games() const
 {
+    impl_->lastError.clear();
     Use u(impl_->st->allGames);
     return impl_->readGames(*u.operator->());
 }
 
 std::vector<GameSummary> GameRecord::recentGames(int count) const
 {
+    impl_->lastError.clear();
     Use u(impl_->st->recentGames);
     u->bind(1, count);
     return impl_->readGames(*u.operator->());
 }
 
+std::optional<std::vector<Step>> GameRecord::stepsOf(std::int64_t game) const
+{
+    impl_->lastError.clear();
+    {
+        Use u(impl_->st->gameById);
+        u->bind(1, game);
+        const int rc = u->step();
+        if (rc == SQLITE_DONE) return impl_->fail("no such game"), std::nullopt;
+        if (rc != SQLITE_ROW) return impl_->failSql(), std::nullopt;
+    }
+    return impl_->readSteps(game);
+}
+
 std::optional<KeptGame> GameRecord::keptGame() const
 {
     Impl& d = *impl_;
+    d.lastError.clear();
     std::optional<std::int64_t> chosen;
     {
         Use u(d.st->keptCandidates);
@@ -566,6 +611,7 @@ std::optional<KeptGame> GameRecord::keptGame() const
 bool GameRecord::reset(UtcSeconds now)
 {
     Impl& d = *impl_;
+    d.lastError.clear();
     if (!d.owner) return d.fail("opened to read only");
     const std::time_t t = static_cast<std::time_t>(now);
     std::tm utc{};

@@ -80,7 +80,9 @@ enum class OpenError {
 
 // The games recorded in one SQLite file. Every call is one short
 // transaction, so that two games running at once both record everything
-// and a crash loses at most the step being written. A call that fails
+// and a crash loses at most the step being written; a step costs tens of
+// microseconds, since the log is folded into the file only when a game
+// ends, not after whichever move fills it. A call that fails
 // answers false (or nothing) and changes nothing; the file is never deleted
 // or overwritten here. One record is used by one thread at a time.
 //
@@ -102,8 +104,10 @@ public:
     };
     // Creates the file (and its folder, private to the user) when missing.
     // Anything but a regular file in its place is refused before SQLite
-    // opens it, so a FIFO never blocks; a damaged file, another program's
-    // database or one of a later version is refused unchanged.
+    // opens it, so a FIFO never blocks; a file that is no database (or
+    // whose first page is damaged), another program's database or one of a
+    // later version is refused unchanged. Damage further in is answered by
+    // the calls that meet it.
     static Opened open(const std::filesystem::path& file, Access access = Access::ReadWrite);
     ~GameRecord();
     GameRecord(const GameRecord&) = delete;
@@ -131,9 +135,13 @@ public:
     std::optional<std::vector<std::int64_t>> addPlayedGames(const std::vector<KeptGame>& games);
 
     // Oldest first.
-    // A read that fails answers nothing and says why in lastError().
+    // A read that fails (a damaged file) answers nothing and says why in
+    // lastError().
     std::vector<GameSummary> games() const;
     std::vector<GameSummary> recentGames(int count) const;  // newest first
+    // The steps of any game, in the order they were made; nothing when the
+    // game is unknown or cannot be read.
+    std::optional<std::vector<Step>> stepsOf(std::int64_t game) const;
     // The latest game left Unfinished, or InPlay by a process that is gone;
     // never a game another running copy of the program is playing.
     std::optional<KeptGame> keptGame() const;
@@ -149,8 +157,10 @@ public:
     const std::optional<std::filesystem::path>& lastResetCopy() const;
 
     const std::filesystem::path& file() const;
-    // Why the last call that failed did: SQLite's words, with the system's
-    // when it gave any. Empty when none failed yet.
+    // Why the last call failed: SQLite's words, with the system's when it
+    // gave any. Every call clears it first, so after a read that answered
+    // nothing it tells an empty record (empty) from one that could not be
+    // read (a damaged file, say).
     const std::string& lastError() const;
 
 private:

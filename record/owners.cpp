@@ -101,6 +101,13 @@ std::optional<OwnerLock> OwnerLock::take(const std::filesystem::path& folder, st
             ::unlink(file.c_str());
             return std::nullopt;
         }
+        // Owners killed without a game in play are never asked after:
+        // their files go now.
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+            const std::string other = entry.path().filename().string();
+            if (other != token) ownerAlive(folder, other);
+        }
         return OwnerLock(std::move(file), std::move(token), fd);
     }
     why = folder.string() + ": no fresh owner's name";

@@ -65,44 +65,48 @@ int readInt(sqlite3* db, const char* sql, int& value)
 
 SchemaLook lookAtSchema(sqlite3* db)
 {
+    // One statement, so one snapshot: another game making the tables
+    // meanwhile is seen either before or after, never halfway.
     SchemaLook look;
-    look.rc = readInt(db, "PRAGMA user_version", look.version);
-    if (look.rc == SQLITE_OK) look.rc = readInt(db, "SELECT count(*) FROM sqlite_schema", look.objects);
+    sqlite3_stmt* s = nullptr;
+    look.rc = sqlite3_prepare_v2(
+        db, "SELECT (SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sqlite_schema)", -1, &s,
+        nullptr);
+    if (look.rc == SQLITE_OK) {
+        look.rc = sqlite3_step(s);
+        if (look.rc == SQLITE_ROW) {
+            look.version = sqlite3_column_int(s, 0);
+            look.objects = sqlite3_column_int(s, 1);
+            look.rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(s);
     return look;
 }
 
-int quickCheck(sqlite3* db, std::string& problem)
+int useWriteAheadLog(sqlite3* db, std::string& why, int patienceMs)
 {
-    sqlite3_stmt* s = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &s, nullptr);
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(s);
-        if (rc == SQLITE_ROW) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-            const std::string answer = text != nullptr ? text : "";
-            if (answer != "ok") problem = answer;
-            rc = SQLITE_OK;
-        }
-    }
-    sqlite3_finalize(s);
-    return rc;
-}
-
-int useWriteAheadLog(sqlite3* db, std::string& why)
-{
-    sqlite3_stmt* s = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode = WAL", -1, &s, nullptr);
+    // The change of mode takes the file for itself, and SQLite answers busy
+    // at once, without its busy handler, when another game holds it even
+    // briefly (two games making a new file at once): it is tried again.
     std::string mode;
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(s);
-        if (rc == SQLITE_ROW) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-            mode = text != nullptr ? text : "";
-            rc = SQLITE_OK;
+    int rc = SQLITE_OK;
+    for (int waited = 0;; waited += 5) {
+        sqlite3_stmt* s = nullptr;
+        rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode = WAL", -1, &s, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(s);
+            if (rc == SQLITE_ROW) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+                mode = text != nullptr ? text : "";
+                rc = SQLITE_OK;
+            }
         }
+        if (rc != SQLITE_OK) why = sqlite3_errmsg(db);
+        sqlite3_finalize(s);
+        if ((rc & 0xff) != SQLITE_BUSY || waited >= patienceMs) break;
+        sqlite3_sleep(5);
     }
-    if (rc != SQLITE_OK) why = sqlite3_errmsg(db);
-    sqlite3_finalize(s);
     if (rc != SQLITE_OK) return rc;
     if (mode != "wal") {
         why = "the file keeps journal mode " + mode;

@@ -18,13 +18,10 @@ struct SchemaLook {
 };
 SchemaLook lookAtSchema(sqlite3* db);
 
-// SQLITE_OK with `problem` empty when the file is whole, else the first
-// problem SQLite names.
-int quickCheck(sqlite3* db, std::string& problem);
-
 // The log that lets two games write at once (see the .cpp for its
-// synchronous setting); SQLite's words in `why` when it cannot be had.
-int useWriteAheadLog(sqlite3* db, std::string& why);
+// synchronous setting), waiting up to `patienceMs` for other games to let
+// go of the file; SQLite's words in `why` when it cannot be had.
+int useWriteAheadLog(sqlite3* db, std::string& why, int patienceMs);
 
 // Answered by bringUpToDate when another game made the file newer meanwhile.
 inline constexpr int kTooNew = -1;

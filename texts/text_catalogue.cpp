@@ -180,6 +180,7 @@ constexpr std::array<TextEntry, kCount> kTexts{{
   --difficulty   с --stats: измерить и трудность каждого выигрышного расклада
                  и сообщить долю лёгких, средних и трудных (примерно в сто раз
                  дольше)
+  --record ФАЙЛ  статистика записи сыгранных игр (games.sqlite)
   -h, --help     эта справка
 
 Вердикт честный: «выиграть нельзя» значит, что просмотрены все позиции,
@@ -218,6 +219,7 @@ Options:
   --difficulty   with --stats: measure each won deal's difficulty too and tell
                  the share of easy, medium and hard ones (about a hundred
                  times longer)
+  --record FILE  the statistics of the record of games played (games.sqlite)
   -h, --help     this help
 
 The verdict is honest: "cannot be won" means that every position reachable
@@ -495,6 +497,36 @@ Options:
     {ResultGivenUpWinnable, Words, "брошена, хотя выигрывалась", "given up, could be won"},
     {ResultGivenUpLost, Words, "брошена, проиграна", "given up, lost"},
     {ResultGivenUpUnknown, Words, "брошена", "given up"},
+
+    // ravo-solve --record
+    {SolveRecordValue, Console, "После --record нужен файл записи игр (games.sqlite).",
+     "--record needs the file of the record of play (games.sqlite)."},
+    {SolveRecordAlone, Console, "С --record не даётся ни расклад, ни другие ключи, кроме --lang.",
+     "--record takes no deal and no other option but --lang."},
+    {SolveRecordCannotRead, Console, "Запись игр %1 нельзя прочесть: %2", "The record of play %1 cannot be read: %2"},
+    {RecordSummary, Console, R"(Запись игр: %1
+Сыграно партий: %2, выиграно игроком: %3
+Выиграно из выигрышных раскладов: %4
+Выигрыши подряд: сейчас %5, больше всего %6
+Меньше всего ходов до выигрыша: %7; самый быстрый выигрыш: %8
+)",
+     R"(Record of play: %1
+Games played: %2, won by the player: %3
+Won of the winnable deals: %4
+Wins in a row: %5 now, %6 at best
+Fewest moves to a win: %7; quickest win: %8
+)"},
+    {RecordShare, Words, "%1 из %2 (%3 %)", "%1 of %2 (%3 %)"},
+    {RecordBand, Console, "  %1: сыграно %2, выиграно %3, из выигрышных %4, меньше всего ходов %5, быстрее всего %6",
+     "  %1: played %2, won %3, of the winnable %4, fewest moves %5, quickest %6"},
+    {RecordPicture, Console, R"(Последние партии, от старых к новым: %1
+  (+ выиграна, * выиграна показом, - брошена выигрышной, x брошена проигранной,
+  ? брошена нерешённой)
+)",
+     R"(Last games, oldest first: %1
+  (+ won, * won by the demo, - given up winnable, x given up lost,
+  ? given up undecided)
+)"},
 }};
 
 constexpr bool inIdOrder()

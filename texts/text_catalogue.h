@@ -345,6 +345,15 @@ enum class TextId {
     ResultGivenUpLost,
     ResultGivenUpUnknown,
 
+    // ravo-solve --record: the statistics of the record of play
+    SolveRecordValue,
+    SolveRecordAlone,
+    SolveRecordCannotRead,  // %1 the file, %2 why
+    RecordSummary,          // %1 the file, %2 played, %3 won, %4 share, %5 %6 streaks, %7 fewest moves, %8 shortest
+    RecordShare,            // %1 won of %2 played, %3 per cent
+    RecordBand,             // %1 the band, %2 played, %3 won, %4 share, %5 fewest moves, %6 shortest
+    RecordPicture,          // %1 the last results, oldest first
+
     Count  // not a text: the number of them
 };
 

@@ -15,7 +15,10 @@
 #include "table/deal_text.h"
 #include "texts/text_catalogue.h"
 #include "solver/difficulty.h"
+#include "record/game_record.h"
+#include "record/statistics.h"
 #include "tools/console_text.h"
+#include "tools/record_report.h"
 #include "tools/solve_report.h"
 #include "tools/solve_stats.h"
 
@@ -44,6 +47,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::optional<int> stats;
     std::optional<int> jobs;
+    std::optional<std::string> record;  // the record of play to sum up
+    bool otherThanRecord = false;       // a deal or an option that --record does not take
     solver::Limits limits{kDefaultNodes, kDefaultSeconds};
 };
 
@@ -90,8 +95,12 @@ std::optional<BadInput> parseOptions(int argc, char** argv, Options& o)
             if (k + 1 >= args.size()) return std::nullopt;
             return args[++k];
         };
+        if (a != "--record" && a != "--lang" && a != "-h" && a != "--help") o.otherThanRecord = true;
         if (a == "-h" || a == "--help") {
             o.help = true;
+        } else if (a == "--record") {
+            o.record = value();
+            if (!o.record) return bad(TextId::SolveRecordValue);
         } else if (a == "--json") {
             o.json = true;
         } else if (a == "--difficulty") {
@@ -253,6 +262,21 @@ int main(int argc, char** argv)
     if (const std::optional<BadInput> bad = parseOptions(argc, argv, o)) return refuse(o, *bad);
     if (o.help) {
         std::cout << textOf(TextId::SolveHelp, o.language);
+        return kExitWon;
+    }
+
+    if (o.record) {
+        if (o.otherThanRecord) return refuse(o, bad(TextId::SolveRecordAlone));
+        const record::GameRecord::Opened opened =
+            record::GameRecord::open(*o.record, record::GameRecord::Access::ReadOnly);
+        std::vector<record::GameSummary> games;
+        std::string why = opened.detail;
+        if (opened.record) {
+            games = opened.record->games();
+            why = opened.record->lastError();
+        }
+        if (!why.empty()) return refuse(o, bad(TextId::SolveRecordCannotRead, {*o.record, why}));
+        std::cout << tools::recordReport(*o.record, record::statisticsOf(games), o.language);
         return kExitWon;
     }
 
