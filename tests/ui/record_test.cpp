@@ -140,6 +140,29 @@ private slots:
         QCOMPARE(QString::fromStdString(game.deal.dealText), QString::fromStdString(model().dealText));
         QVERIFY(!game.deal.number.has_value());  // the scripted deal has none
         QVERIFY(!keptIn(h->recordFile));
+        // Each move as the two clicks that made it, the undo and redo between.
+        std::vector<record::Step> expected;
+        auto moveStep = [](const solver::Move& m) {
+            record::Step s;
+            s.first = Hit::onCard(m.first);
+            s.second = m.second;
+            return s;
+        };
+        expected.push_back(moveStep(line.moves[0]));
+        expected.push_back({record::Step::Kind::Undo, {}, {}, record::Mover::Player, 0});
+        expected.push_back({record::Step::Kind::Redo, {}, {}, record::Mover::Player, 0});
+        for (std::size_t k = 1; k < line.moves.size(); ++k) expected.push_back(moveStep(line.moves[k]));
+        const std::optional<std::vector<record::Step>> steps =
+            record::GameRecord::open(h->recordFile.toStdString()).record->stepsOf(game.id);
+        QVERIFY(steps);
+        QCOMPARE(steps->size(), expected.size());
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            const record::Step& got = (*steps)[k];
+            QVERIFY2(got.kind == expected[k].kind && got.mover == record::Mover::Player, qPrintable(QString::number(k)));
+            if (got.kind == record::Step::Kind::Move)
+                QVERIFY2(got.first == expected[k].first && got.second == expected[k].second,
+                         qPrintable(QString::number(k)));
+        }
 
         QString played, won, share, streaks, fewest;
         int listed = -1;
