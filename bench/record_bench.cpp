@@ -6,7 +6,8 @@
 // The files lie in the system's temporary folder, on the disk it has.
 // BM_AddStep records one move per iteration into a real file (a game of 200
 // moves, finished, then the next), the log's checkpoints included; its
-// counters median_us, p99_us and worst_us are over every call.
+// counters median_us, p99_us, worst_us and calls_over_1ms are over every
+// call of the last run.
 // BM_GamesAndStatistics reads 100 000 recorded games and works out their
 // statistics; BM_Open opens that file (with its check that the file is
 // whole) and BM_KeptGame finds the game to continue there.
@@ -96,6 +97,9 @@ void BM_AddStep(benchmark::State& state)
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["p99_us"] = micros[micros.size() * 99 / 100];
     state.counters["worst_us"] = micros.back();
+    state.counters["calls_over_1ms"] =
+        static_cast<double>(micros.end() - std::upper_bound(micros.begin(), micros.end(), 1000.0));
+    state.counters["calls"] = static_cast<double>(micros.size());
 }
 BENCHMARK(BM_AddStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

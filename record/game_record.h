@@ -82,9 +82,9 @@ enum class OpenError {
 // transaction, so that two games running at once both record everything
 // and a crash loses at most the step being written; a step costs tens of
 // microseconds, since the log is folded into the file only when a game
-// ends, not after whichever move fills it. A call that fails
-// answers false (or nothing) and changes nothing; the file is never deleted
-// or overwritten here. One record is used by one thread at a time.
+// ends, not after whichever move fills it. A call that fails answers false
+// (or nothing) and changes nothing; the file is never deleted or
+// overwritten here. One record is used by one thread at a time.
 //
 // Owners: each record open for writing holds an advisory lock on a small
 // file of its own beside the database (FILE.owners/TOKEN); a game in play
@@ -134,9 +134,8 @@ public:
     // ids given to them, in order, or nothing when none was written.
     std::optional<std::vector<std::int64_t>> addPlayedGames(const std::vector<KeptGame>& games);
 
-    // Oldest first.
-    // A read that fails (a damaged file) answers nothing and says why in
-    // lastError().
+    // Oldest first. A read that fails (a damaged file) answers nothing and
+    // says why in lastError().
     std::vector<GameSummary> games() const;
     std::vector<GameSummary> recentGames(int count) const;  // newest first
     // The steps of any game, in the order they were made; nothing when the

@@ -158,6 +158,44 @@ TEST(RecordFromTwoProcesses, BothRecordEveryGameAndEveryStep)
     EXPECT_EQ(sqliteAnswer(file, "PRAGMA integrity_check"), "ok");
 }
 
+// Another program holding the file for writing: a short hold is waited
+// out, a long one answered as busy after the timeout, never a hang.
+TEST(RecordHeldByAnotherWriter, AShortHoldIsWaitedOutALongOneIsBusy)
+{
+    ScratchDir dir;
+    const fs::path file = dir / kRecordFileName;
+    const Step move = firstMoveOf(1);
+    auto record = openRecord(file);
+    ASSERT_TRUE(record);
+    const auto id = record->startGame(factsOf(1), 0, move);
+    ASSERT_TRUE(id);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_TRUE(record->addStep(*id, move)) << record->lastError();
+    EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(250)) << "it waited";
+    release.join();
+
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto t1 = std::chrono::steady_clock::now();
+    EXPECT_FALSE(record->addStep(*id, move));
+    EXPECT_NE(record->lastError().find("locked"), std::string::npos) << record->lastError();
+    const GameRecord::Opened late = GameRecord::open(file);
+    EXPECT_EQ(late.error, OpenError::Busy) << late.detail;
+    EXPECT_LT(std::chrono::steady_clock::now() - t1, std::chrono::seconds(15)) << "bounded waits";
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(record->addStep(*id, move)) << "free again";
+    EXPECT_EQ(record->games().front().moves, 3);
+}
+
 // A game written step by step by a child that is killed at some moment;
 // each step it was told is written is reported over a pipe.
 struct Killed {
