@@ -2,11 +2,15 @@
 #include <QByteArray>
 #include <QList>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <system_error>
 
 #include "app/data_dir.h"
 #include "app/start_options.h"
+#include "record/game_record.h"
 #include "table/deal_random.h"
 #include "ui/toolkit/qt_dialogs.h"
 #include "ui/windows/form1.h"
@@ -45,11 +49,22 @@ int main(int argc, char* argv[])
     // which folder and why, here and in the window.
     std::filesystem::path filesDirectory;
     ravo::DataDirResult dataDirEntered;
+    std::optional<std::filesystem::path> dataDirAsked;
+    if (options.dataDir) {
+        std::error_code noAbsolute;
+        dataDirAsked = std::filesystem::absolute(options.dataDir->toStdString(), noAbsolute);
+    }
+    // Named before the data directory becomes the current one, which a
+    // relative name would then be taken from.
+    std::optional<std::filesystem::path> recordFile =
+        ravo::record::recordFile(dataDirAsked, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (options.dataDir) {
         const std::filesystem::path dataDir = options.dataDir->toStdString();
         dataDirEntered = ravo::enterDataDir(dataDir);
         if (!dataDirEntered) {
             filesDirectory = dataDir;
+            // Its problem is said once, for every file that would be there.
+            recordFile.reset();
             std::fputs(ravo::dataDirProblemLine(dataDir, dataDirEntered, language).c_str(), stderr);
         }
     }
@@ -64,7 +79,7 @@ int main(int argc, char* argv[])
     std::unique_ptr<ravo::Form2> mainWindow;
 
     ravo::Form1 splash(dialogs, [&] {
-        mainWindow = std::make_unique<ravo::Form2>(dialogs, random, filesDirectory);
+        mainWindow = std::make_unique<ravo::Form2>(dialogs, random, filesDirectory, recordFile);
         if (!dataDirEntered) mainWindow->dataDirUnusable(filesDirectory, dataDirEntered);
         mainWindow->showCentred();
         if (options.deal) mainWindow->playDeal(*options.deal);

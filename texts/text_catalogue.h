@@ -314,6 +314,46 @@ enum class TextId {
     DealDifficultyMedium,
     DealDifficultyHard,
 
+    // the record of play: the games kept, the unfinished one, the statistics
+    RecordCannotUse,        // %1 the file, %2 the system's words
+    RecordContinue,
+    RecordContinueOffer,    // on the menu bar's corner
+    RecordContinueRefused,  // %1 the step at fault
+    RecordContinueTaken,
+    RecordStatistics,
+    RecordTitle,
+    RecordPlayed,
+    RecordWon,
+    RecordShareWon,
+    RecordFewestMoves,
+    RecordShortestWin,
+    RecordAllDeals,
+    RecordWinnableShare,     // %1 the share, %2 won, %3 played
+    RecordStreaks,           // %1 the current streak, %2 the best
+    RecordNone,
+    RecordMinutes,           // %1 minutes, %2 seconds
+    RecordLastGames,
+    RecordLastGamesName,     // %1 the results, oldest first
+    RecordNoGames,
+    RecordRecentGames,
+    RecordColumnDeal,
+    RecordColumnResult,
+    RecordColumnDate,
+    RecordDealNumber,        // %1 the number
+    RecordLoadedLayout,
+    RecordPlayAgain,
+    RecordReset,
+    RecordClose,
+    RecordResetQuestion,     // %1 the file
+    RecordResetFailed,       // %1 the file
+    ResultInPlay,
+    ResultUnfinished,
+    ResultWon,
+    ResultWonByDemo,
+    ResultGivenUpWinnable,
+    ResultGivenUpLost,
+    ResultGivenUpUnknown,
+
     // ravo-solve --record: the statistics of the record of play
     SolveRecordValue,
     SolveRecordAlone,

@@ -54,6 +54,8 @@ start_display() {
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   # The player's own settings (the "can I still win?" switch) stay out of the test.
   export XDG_CONFIG_HOME="$E2E_WORK/config"
+  # And so does the record of the games played.
+  export XDG_DATA_HOME="$E2E_WORK/share"
   # A display that a client cannot open (seen once in 180 runs side by
   # side: Xvfb handed out :0 and openbox could not reach it) is given up
   # for a fresh one.
@@ -91,11 +93,12 @@ start_x_with_wm() {
 # Until openbox is up, or has given up.
 wm_up() { wm_ready || ! kill -0 "$1" 2>/dev/null; }
 
-# Starts the program in the work directory; its pid in RAVO_PID.
+# Starts the program in the work directory, with the options given; its pid
+# in RAVO_PID.
 start_ravo() {
   local program
   program=$(realpath "$RAVO")  # a relative path would not survive the cd
-  (cd "$E2E_WORK" && exec "$program" >"$E2E_WORK/ravo.log" 2>&1) &
+  (cd "$E2E_WORK" && exec "$program" "$@" >"$E2E_WORK/ravo.log" 2>&1) &
   RAVO_PID=$!
   E2E_PIDS+=("$RAVO_PID")
 }
@@ -456,7 +459,7 @@ program_windows_are() {
 # Starts the program and passes its splash; the main window's id in MAIN,
 # its table's corner in TABLE_X and TABLE_Y.
 open_main() {
-  start_ravo
+  start_ravo "$@"
   MAIN=$(pass_splash_to_main) || fail "no main window"
   wait_active "$MAIN" || fail "the main window has no focus"
   table_origin "$MAIN"

@@ -21,6 +21,7 @@ LEVELS = [
     ["ui/table"],
     ["ui/access"],
     ["ui/assists", "ui/deals"],
+    ["ui/stats"],
     ["ui/windows"],
     ["app"],
 ]

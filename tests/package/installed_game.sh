@@ -73,7 +73,8 @@ xdotool key ctrl+e
 wait_for 2 file_is "$data/ini.txt" '1\r\n' || fail "Ctrl+E did not write ini.txt in $data"
 quit_with_yes "$main"
 
-[ "$(files_under "$data" | tr '\n' ' ')" = "ini.txt save.txt " ] ||
+# The record of play is there too (no game was played: it is empty).
+[ "$(files_under "$data" | tr '\n' ' ')" = "games.sqlite ini.txt save.txt " ] ||
   fail "after the first game $data holds: $(files_under "$data" | tr '\n' ' ')"
 file_is "$data/save.txt" "$deal, Расклад из меню, \r\n" || fail "save.txt: $(od -c "$data/save.txt" | head -3)"
 
@@ -107,7 +108,7 @@ for dir in "$W/desktop" "$W/terminal"; do
   [ -z "$(find "$dir" -mindepth 1)" ] || fail "$dir holds: $(find "$dir" -mindepth 1)"
 done
 home_now=$( (cd "$home" && find . -mindepth 1 | sed 's|^\./||' | sort | tr '\n' ' ') )
-[ "$home_now" = ".local .local/share .local/share/ravo .local/share/ravo/ini.txt .local/share/ravo/save.txt " ] ||
+[ "$home_now" = ".local .local/share .local/share/ravo .local/share/ravo/games.sqlite .local/share/ravo/games.sqlite.owners .local/share/ravo/ini.txt .local/share/ravo/save.txt " ] ||
   fail "the home after two games holds: $home_now"
 
 # An explicit directory, made from nothing, holds the files while the game runs.
@@ -115,8 +116,10 @@ deals=$W/deals/ravo
 start_in "$W/terminal" "$game" "--data-dir=$deals"
 splash_to_main '^Раво v2\.0$'
 wait_for 5 test -e "$deals/load.txt" || fail "no load.txt in $deals"
-[ "$(files_under "$deals" | tr '\n' ' ')" = "load.txt save.txt save1.txt " ] ||
+# Besides the record of play, which keeps its log and its owners beside it while open.
+[ "$(files_under "$deals" | grep -v '^games\.sqlite' | tr '\n' ' ')" = "load.txt save.txt save1.txt " ] ||
   fail "while the game runs $deals holds: $(files_under "$deals" | tr '\n' ' ')"
+[ -f "$deals/games.sqlite" ] || fail "no record of play in $deals"
 wait_active "$main" || fail "the main window has no focus"
 [ "$(mode_of "$W/deals")" = 700 ] && [ "$(mode_of "$deals")" = 700 ] || fail "$deals is not private"
 quit_with_yes "$main"

@@ -151,10 +151,12 @@ private slots:
         QTest::newRow("Russian") << false
                                  << QStringList{"Отменить ход", "Вернуть ход", "Подсказка",
                                                 "Назад, где ещё можно выиграть", "", "Расклад без номера", "",
-                                                "Вид стола", "", "Показывать, можно ли выиграть"};
+                                                "Статистика игр", "Продолжить прошлую игру", "", "Вид стола", "",
+                                                "Показывать, можно ли выиграть"};
         QTest::newRow("English") << true
                                  << QStringList{"Undo move", "Redo move", "Hint", "Back to where it can be won", "",
-                                                "Deal without a number", "", "Table view", "", "Show whether it can be won"};
+                                                "Deal without a number", "", "Game statistics", "Continue the last game", "",
+                                                "Table view", "", "Show whether it can be won"};
     }
     void contextMenuItemsInBothLanguages()
     {
@@ -169,7 +171,8 @@ private slots:
             keys << shortcutsOf(a).join(" ");
         }
         QCOMPARE(shown, captions);
-        QCOMPARE(keys, (QStringList{"Ctrl+Z", "Ctrl+Y Ctrl+Shift+Z", "H", "Ctrl+Shift+Backspace", "", "", "", "", "", ""}));
+        QCOMPARE(keys, (QStringList{"Ctrl+Z", "Ctrl+Y Ctrl+Shift+Z", "H", "Ctrl+Shift+Backspace", "", "", "", "Ctrl+T",
+                                    "Ctrl+L", "", "", "", ""}));
         // The keys shown are the ones that act, and none is a key of the menus.
         for (QAction* a : assists().contextMenu()->actions())
             for (const QKeySequence& k : a->shortcuts())

@@ -72,6 +72,10 @@ inline bool tableShowsDeal(const TableModel& m, const std::vector<int>& order)
 // A main window in a fresh directory, with fake dialogs and a scripted deal.
 struct Form2Harness {
     std::unique_ptr<QTemporaryDir> dir = std::make_unique<QTemporaryDir>();
+    // The record of play in a folder of its own: never the user's, and
+    // untouched by what a test does to the data folder.
+    std::unique_ptr<QTemporaryDir> recordDir = std::make_unique<QTemporaryDir>();
+    QString recordFile = recordDir->filePath("games.sqlite");
     FakeDialogs dialogs;
     ScriptedRandom random;
     std::unique_ptr<Form2> window;
@@ -81,7 +85,8 @@ struct Form2Harness {
     void open(const QString& directory = {})
     {
         window = std::make_unique<Form2>(dialogs, random,
-                                         (directory.isEmpty() ? dir->path() : directory).toStdString());
+                                         (directory.isEmpty() ? dir->path() : directory).toStdString(),
+                                         recordFile.toStdString());
         window->showCentred();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));

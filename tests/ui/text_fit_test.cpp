@@ -13,6 +13,8 @@
 
 #include "form2_fixture.h"
 #include "ui/assists/assists_controller.h"
+#include "record/game_record.h"
+#include "ui/stats/stats_window.h"
 #include "ui/toolkit/help_viewer.h"
 #include "ui/toolkit/qt_dialogs.h"
 #include "ui/toolkit/standard_buttons.h"
@@ -183,6 +185,15 @@ private slots:
             about->show();
             seen.title(*about);
             seen.controls(*about);
+
+            {
+                record::GameRecord::Opened opened = record::GameRecord::open(main.recordFile.toStdString());
+                QVERIFY(opened.record);
+                StatsWindow stats(main.dialogs, *opened.record, language, QStringLiteral("?"), 0);
+                stats.show();
+                seen.title(stats);
+                seen.controls(stats);
+            }
 
             Form5 load(main.dialogs, main.dir->path().toStdString());
             load.show();

@@ -43,6 +43,18 @@ void AssistsController::clicked(const Outcome& outcome)
     if (outcome.moved) steps_.moved(outcome);
 }
 
+void AssistsController::tableRestored(History history)
+{
+    table_.tableChanged();
+    steps_.restored(std::move(history));
+}
+
+void AssistsController::hear(Heard heard)
+{
+    steps_.onStepTaken(std::move(heard.stepTaken));
+    hintAsked_ = std::move(heard.hintAsked);
+}
+
 void AssistsController::undo() { steps_.undo(); }
 
 void AssistsController::redo()
@@ -57,6 +69,7 @@ void AssistsController::hint()
     // The hint starts from a table with nothing selected, as the clicks it shows do.
     dropSelection(model_);
     table_.tableChanged();
+    if (hintAsked_) hintAsked_();
     search_.ask(HintSearch::Asked::Hint);
 }
 

@@ -51,6 +51,16 @@ public:
     void backToWinnable();
     void setIndicatorOn(bool on);
 
+    // A kept game played again: its table is in the model, its history here.
+    void tableRestored(History history);
+    // Whoever keeps the record of play hears of each undo and redo taken
+    // and of each hint asked.
+    struct Heard {
+        std::function<void(Step, std::size_t)> stepTaken;
+        std::function<void()> hintAsked;
+    };
+    void hear(Heard heard);
+
     QMenu* contextMenu() const { return commands_.menu(); }
     QLabel* indicator() const { return mark_.label(); }
     const History& history() const { return steps_.history(); }
@@ -74,6 +84,7 @@ private:
     TableView& table_;
     Dialogs& dialogs_;
     WindowHooks hooks_;
+    std::function<void()> hintAsked_;
 
     GameSteps steps_;
     AssistCommands commands_;

@@ -28,6 +28,12 @@ void GameSteps::moved(const Outcome& outcome)
     show();
 }
 
+void GameSteps::restored(History history)
+{
+    history_ = std::move(history);
+    show();
+}
+
 void GameSteps::show()
 {
     ++serial_;
@@ -42,7 +48,9 @@ void GameSteps::undo(std::size_t moves)
         return;
     }
     const TableModel later = model_;
+    const std::size_t madeBefore = history_.movesMade();
     if (!history_.undo(model_, moves).moved) return;
+    if (taken_) taken_(Step::Undo, madeBefore - history_.movesMade());
     table_.tableChanged();
     show();
     table_.announce(QString::fromStdString(stepWords(Step::Undo, model_, later, moves, false, language)));
@@ -57,6 +65,7 @@ std::optional<Outcome> GameSteps::redo()
     }
     const TableModel earlier = model_;
     const Outcome outcome = history_.redo(model_);
+    if (taken_) taken_(Step::Redo, 1);
     table_.tableChanged();
     show();
     table_.announce(QString::fromStdString(stepWords(Step::Redo, earlier, model_, 1, outcome.won, language)));

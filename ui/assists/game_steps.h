@@ -9,6 +9,7 @@
 #include "play/outcome.h"
 #include "table/language.h"
 #include "table/table_model.h"
+#include "texts/access_words.h"
 
 namespace ravo {
 
@@ -40,6 +41,11 @@ public:
     // A deal is on the table and its history begun.
     bool inPlay() const;
 
+    // A kept game played again: its table is in the model and shown already.
+    void restored(History history);
+    // Hears every undo and redo that took a step, with how many moves it took.
+    void onStepTaken(std::function<void(Step, std::size_t)> taken) { taken_ = std::move(taken); }
+
 private:
     void show();
 
@@ -47,6 +53,7 @@ private:
     TableView& table_;
     std::function<Language()> language_;
     std::function<void()> shown_;
+    std::function<void(Step, std::size_t)> taken_;
     History history_;
     std::uint64_t serial_ = 0;  // one more for every table shown
 };

@@ -9,7 +9,10 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "play/history.h"
 #include "play/table_click.h"
+#include "record/kept_replay.h"
+#include "solver/kept_verdict.h"
 #include "storage/save_store.h"
 #include "table/deal_random.h"
 #include "table/design_layout.h"
@@ -19,6 +22,9 @@
 #include "ui/access/window_accessible.h"
 #include "ui/assists/assists_controller.h"
 #include "ui/deals/deal_choices.h"
+#include "ui/stats/game_recorder.h"
+#include "ui/stats/record_menu.h"
+#include "ui/stats/stats_window.h"
 #include "ui/table/table_view.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/form5.h"
@@ -29,7 +35,8 @@
 
 namespace ravo {
 
-Form2::Form2(Dialogs& dialogs, RandomSource& random, std::filesystem::path directory, QWidget* parent)
+Form2::Form2(Dialogs& dialogs, RandomSource& random, std::filesystem::path directory,
+             std::optional<std::filesystem::path> recordFile, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), random_(random), files_(std::move(directory))
 {
     setObjectName("Form2");
@@ -63,6 +70,15 @@ Form2::Form2(Dialogs& dialogs, RandomSource& random, std::filesystem::path direc
                              {[this] { return language(); }, [this] { return messages_.msgTitle; },
                               [this](DealNumber number) { playDeal(number); }});
     deals_->unnumberedDealLaidOut(DealChoices::Unnumbered::NotDealt);
+    recorder_ = std::make_unique<GameRecorder>(recordFile);
+    assists_->hear({[this](Step step, std::size_t moves) { recorder_->stepTaken(step, moves); },
+                    [this] { recorder_->hintAsked(); }});
+    recordMenu_ = new RecordMenu(*this, *assists_->contextMenu(), *assists_->indicator(),
+                                 *action("assistIndicator"));
+    recordMenu_->setLanguage(language());
+    recordMenu_->statistics()->setEnabled(recorder_->recording());
+    connect(recordMenu_->statistics(), &QAction::triggered, this, &Form2::showStatistics);
+    connect(recordMenu_->continueLast(), &QAction::triggered, this, &Form2::continueLastGame);
 
     look_ = new TableLook(*this, *table_, *assists_->contextMenu());
     look_->setLanguage(language());
@@ -70,6 +86,8 @@ Form2::Form2(Dialogs& dialogs, RandomSource& random, std::filesystem::path direc
     // The table grows with the window, never below the size it was laid out for.
     setMinimumSize(sizeHint());
     resize(sizeHint());
+    // After the size is set: the corner's line must not widen the window.
+    recordMenu_->offer(keptGame().has_value());
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &Form2::howToPlay);
 }
@@ -148,6 +166,7 @@ void Form2::showCentred()
         say(dataDirProblemText(dataDirProblem_->asked, dataDirProblem_->why, language()));
     }
     storageFailed(startupProblems_);
+    recorder_->reportTo([this](const QString& text) { say(text); }, [this] { return language(); });
 }
 
 Language Form2::language() const { return ig8_->isChecked() ? Language::English : Language::Russian; }
@@ -176,6 +195,7 @@ void Form2::applyLanguage(Language language, const MenuCaptions& captions)
     messages_ = messagesFor(language);
     if (assists_) assists_->setLanguage(language);
     if (deals_) deals_->setLanguage(language);
+    if (recordMenu_) recordMenu_->setLanguage(language);
     if (table_) table_->setLanguage(language);
     if (look_) look_->setLanguage(language);
 }
@@ -201,6 +221,7 @@ void Form2::playDeal(DealNumber number)
 
 void Form2::layOutNewDeal(RandomSource& random)
 {
+    leaveGame();
     ig2_->setEnabled(true);
     ig5_->setEnabled(true);
     rasklad(model_, random);
@@ -215,6 +236,7 @@ void Form2::layOutNewDeal(RandomSource& random)
 
 void Form2::dealAnew()
 {
+    leaveGame();
     rasklzan(model_);
     table_->tableChanged();
     assists_->tableDealt();
@@ -266,6 +288,7 @@ void Form2::loadDeal()
     }
     if (loaded.result == LoadedDealResult::LaidOut) {
         // A loaded deal is in play at once.
+        leaveGame();
         ig2_->setEnabled(true);
         ig5_->setEnabled(true);
         assists_->tableDealt();
@@ -293,11 +316,106 @@ void Form2::cardTableClicked(const Hit& hit)
     TableModel before = model_;
     const Outcome outcome = onTableClick(model_, hit);
     table_->tableChanged();
+    // Before the history takes the move: its table is then still the one
+    // the move was made on, with whatever was found of it.
+    recorder_->clicked(hit, before, model_, outcome, [this, &before] { return dealFacts(before); });
     assists_->clicked(outcome);
     table_->announce([before = std::move(before), after = model_, hit, outcome, language = language()] {
         return QString::fromStdString(outcomeWords(before, after, hit, outcome, language));
     });
     tell(outcome);
+}
+
+record::DealFacts Form2::dealFacts(const TableModel& dealt) const
+{
+    record::DealFacts facts;
+    facts.dealText = dealt.dealText;
+    facts.number = deals_->number();
+    facts.difficulty = deals_->difficulty();
+    // A difficulty is only ever found for a deal that can be won; else the
+    // mark may have judged the dealt table, still the history's current one.
+    if (facts.difficulty) facts.verdict = solver::Verdict::Won;
+    else if (const std::optional<solver::Verdict> kept = solver::keptVerdict(assists_->history()))
+        facts.verdict = *kept;
+    return facts;
+}
+
+void Form2::leaveGame()
+{
+    if (recorder_->gameUnderWay()) {
+        // Nothing is searched here: the window never waits to leave a game.
+        record::Result result = record::Result::GivenUpUnknown;
+        if (const std::optional<solver::Verdict> kept = solver::keptVerdict(assists_->history())) {
+            if (*kept == solver::Verdict::Won) result = record::Result::GivenUpWinnable;
+            if (*kept == solver::Verdict::Lost) result = record::Result::GivenUpLost;
+        }
+        recorder_->left(result);
+    }
+    recorder_->dealt();
+}
+
+void Form2::layOutDealText(const std::string& dealText)
+{
+    TableModel laid = model_;
+    if (takeLoadedDeal(laid, dealText).result != LoadedDealResult::LaidOut) return;
+    leaveGame();
+    model_ = std::move(laid);
+    table_->tableChanged();
+    ig2_->setEnabled(true);
+    ig5_->setEnabled(true);
+    assists_->tableDealt();
+    deals_->unnumberedDealLaidOut(DealChoices::Unnumbered::LoadedByName);
+}
+
+void Form2::showStatistics()
+{
+    std::optional<StatsWindow::Chosen> chosen;
+    {
+        const GameRecorder::Reading read = recorder_->reading();
+        if (!read.record) return;
+        StatsWindow window(dialogs_, *read.record, language(), messages_.msgTitle, recorder_->now(), this);
+        dialogs_.exec(window);
+        chosen = window.chosen();
+    }
+    if (!chosen) return;
+    if (chosen->number) playDeal(*chosen->number);
+    else layOutDealText(chosen->dealText);
+}
+
+std::optional<record::KeptGame> Form2::keptGame()
+{
+    const GameRecorder::Reading read = recorder_->reading();
+    return read.record ? read.record->keptGame() : std::nullopt;
+}
+
+void Form2::continueLastGame()
+{
+    const std::optional<record::KeptGame> kept = keptGame();
+    if (!kept) {
+        recordMenu_->offer(false);
+        return;
+    }
+    // The window's own state under the deal, as a window has it when it opens.
+    TableModel base = model_;
+    dropSelection(base);
+    record::ReplayOutcome replay = record::replayKeptGame(*kept, base);
+    if (!replay.replayed) {
+        say(uiText(TextId::RecordContinueRefused, language(), {std::to_string(replay.step)}));
+        return;
+    }
+    recordMenu_->offer(false);
+    if (!recorder_->resume(kept->summary.id)) {
+        say(uiText(TextId::RecordContinueTaken, language()));
+        return;
+    }
+    leaveGame();
+    model_ = std::move(replay.replayed->table);
+    ig2_->setEnabled(true);
+    ig5_->setEnabled(true);
+    assists_->tableRestored(std::move(replay.replayed->history));
+    if (kept->summary.deal.number) deals_->numberedDealLaidOut(*kept->summary.deal.number);
+    else deals_->unnumberedDealLaidOut(DealChoices::Unnumbered::LoadedByName);
+    recorder_->continuing();
 }
 
 void Form2::tell(const Outcome& outcome)
@@ -339,6 +457,7 @@ void Form2::closeEvent(QCloseEvent* event)
     }
     rememberWindowPlace(*this, centredAt_);
     files_.unload(language());
+    recorder_->quitting();
     event->accept();
 }
 

@@ -2,12 +2,14 @@
 
 #include <QMainWindow>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "play/outcome.h"
+#include "record/game_record.h"
 #include "storage/data_dir_fault.h"
 #include "storage/data_files.h"
 #include "table/deal.h"
@@ -25,6 +27,8 @@ namespace ravo {
 class AssistsController;
 class DealChoices;
 class TableLook;
+class GameRecorder;
+class RecordMenu;
 class TableView;
 
 // The main window: the table, its menus, and the commands around play.
@@ -32,8 +36,10 @@ class TableView;
 class Form2 : public QMainWindow {
     Q_OBJECT
 public:
-    // The data files live in `directory` (by default the current directory).
-    Form2(Dialogs& dialogs, RandomSource& random, std::filesystem::path directory = {}, QWidget* parent = nullptr);
+    // The data files live in `directory` (by default the current directory);
+    // the games are recorded in `recordFile`, when there is one.
+    Form2(Dialogs& dialogs, RandomSource& random, std::filesystem::path directory = {},
+          std::optional<std::filesystem::path> recordFile = std::nullopt, QWidget* parent = nullptr);
     ~Form2() override;
 
     // Shows the window centred on its screen and says once, if so, that the
@@ -51,6 +57,7 @@ public:
     AssistsController* assists() const { return assists_; }
     DealChoices* deals() const { return deals_; }
     TableLook* look() const { return look_; }
+    GameRecorder* recorder() const { return recorder_.get(); }
 
     // Lays out the numbered deal as New game would have dealt it.
     void playDeal(DealNumber number);
@@ -70,6 +77,15 @@ private:
     void loadDeal();
     void howToPlay();
     void about();
+    void showStatistics();
+    void continueLastGame();
+    std::optional<record::KeptGame> keptGame();
+    // The game under way, if any, is given up: the table left is judged by
+    // what is known of it already.
+    void leaveGame();
+    void layOutDealText(const std::string& dealText);
+    // What is known of the deal on `dealt`, the table of a game's first move.
+    record::DealFacts dealFacts(const TableModel& dealt) const;
 
     void cardTableClicked(const Hit& hit);
     void tell(const Outcome& outcome);
@@ -96,6 +112,8 @@ private:
     DealChoices* deals_ = nullptr;
     TableLook* look_ = nullptr;
     QPoint centredAt_;  // where the window first opens, for a kept place
+    std::unique_ptr<GameRecorder> recorder_;
+    RecordMenu* recordMenu_ = nullptr;
     QMenu* igra_ = nullptr;
     QMenu* leg_ = nullptr;
     QAction *ig1_, *ig5_, *ig2_, *ig3_, *ig7_, *ig8_, *ig4_, *leg1_, *leg3_, *vix_;
