@@ -305,6 +305,21 @@ enum class TextId {
     DealDifficultyMedium,
     DealDifficultyHard,
 
+    // the solver plays: the demo, sending home, finishing, moves that travel
+    PlayDemo,
+    PlaySendHome,
+    PlayAutoFinish,
+    PlayAnimate,
+    PlayPaceMenu,
+    PlayPaceSlow,
+    PlayPaceNormal,
+    PlayPaceFast,
+    PlayDemoGoBack,        // %1 how many moves back, in words from MovesOne on
+    PlayDemoSearchStopped,
+    AccessDemoStarts,      // %1 how many moves, in words from MovesOne on
+    AccessDemoStopped,
+    AccessNothingGoesHome,
+
     Count  // not a text: the number of them
 };
 

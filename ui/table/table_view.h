@@ -11,6 +11,7 @@
 #include "table/table_model.h"
 #include "targets/hits.h"
 #include "ui/table/card_pictures.h"
+#include "ui/table/card_slide.h"
 #include "ui/table/table_drag.h"
 #include "ui/table/table_focus.h"
 
@@ -45,6 +46,8 @@ public:
     const std::vector<QRect>& hintMarks() const { return hintMarks_; }
 
     TableFocus& focus() { return focus_; }
+    // Moved cards travel while it is on; off, the table jumps as it always did.
+    CardSlide& slide() { return slide_; }
     const TableModel& model() const { return model_; }
 
     // Names of the targets for a screen reader follow the game's language.
@@ -104,6 +107,7 @@ private:
     QRect ringDrawn_;
     TableDrag drag_;
     std::vector<QRect> hintMarks_;
+    CardSlide slide_{*this};
     Language language_ = Language::Russian;
     mutable QString announcement_;
     mutable std::function<QString()> unsaid_;
