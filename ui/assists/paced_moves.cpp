@@ -131,9 +131,11 @@ bool PacedMoves::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: stops = !isModifier(static_cast<QKeyEvent*>(event)->key()); break;
     default: break;
     }
-    // Only the window's own input: a box over it has its own keys.
-    if (!stops || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != &window_)
-        return QObject::eventFilter(watched, event);
+    // Only the window's own input: a box over it has its own keys. A
+    // shortcut goes to its action or shortcut object, not to a widget.
+    const bool ours = watched->isWidgetType() ? static_cast<QWidget*>(watched)->window() == &window_
+                                              : QApplication::activeWindow() == &window_;
+    if (!stops || !ours) return QObject::eventFilter(watched, event);
     if (!stopping_) stop();
     return true;
 }

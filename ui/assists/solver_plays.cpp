@@ -30,13 +30,13 @@ QAction* command(QMainWindow& window, QMenu& menu, QAction* before, const char* 
     return action;
 }
 
-QAction* switchItem(QMenu& menu, const char* name, bool on)
+QAction* switchItem(QMenu& menu, QAction* before, const char* name, bool on)
 {
     auto* action = new QAction(&menu);
     action->setObjectName(name);
     action->setCheckable(true);
     action->setChecked(on);
-    menu.addAction(action);
+    menu.insertAction(before, action);
     return action;
 }
 
@@ -52,8 +52,9 @@ SolverPlays::SolverPlays(QMainWindow& window, TableModel& model, TableView& tabl
       hooks_(std::move(hooks)),
       paced_(window, model, [this](const Hit& hit) { table_.press(hit); })
 {
-    // The commands go with the other commands, before the first separator;
-    // the switches after the others.
+    // The commands go with the other commands, before the first separator,
+    // and their switches in a group of their own after them: the rest of
+    // the menu keeps its order from the end.
     QAction* firstSeparator = nullptr;
     for (QAction* a : menu.actions())
         if (a->isSeparator()) {
@@ -62,9 +63,11 @@ SolverPlays::SolverPlays(QMainWindow& window, TableModel& model, TableView& tabl
         }
     demo_ = command(window, menu, firstSeparator, "playDemo", QKeySequence(Qt::Key_D));
     sendHome_ = command(window, menu, firstSeparator, "playSendHome", QKeySequence(Qt::Key_A));
-    autoFinish_ = switchItem(menu, "playAutoFinish", autoFinishOn());
-    animate_ = switchItem(menu, "playAnimate", animateOn());
-    paceMenu_ = menu.addMenu(QString());
+    menu.insertSeparator(firstSeparator);
+    autoFinish_ = switchItem(menu, firstSeparator, "playAutoFinish", autoFinishOn());
+    animate_ = switchItem(menu, firstSeparator, "playAnimate", animateOn());
+    paceMenu_ = new QMenu(&menu);
+    menu.insertMenu(firstSeparator, paceMenu_);
     paceMenu_->setObjectName("playPace");
     paces_ = new QActionGroup(paceMenu_);
     const int pace = demoPace();

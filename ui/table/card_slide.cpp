@@ -54,11 +54,12 @@ qint64 CardSlide::now() const { return clock_ ? clock_() : elapsed_.elapsed(); }
 void CardSlide::start(std::vector<Flight> flights)
 {
     const QRect carried = std::exchange(carried_, QRect());
-    finish();
-    if (!on_) return;
     flights.erase(std::remove_if(flights.begin(), flights.end(), [](const Flight& f) { return f.from == f.to; }),
                   flights.end());
+    // A frame put on or taken off moves nothing: the cards in the air fly on.
     if (flights.empty()) return;
+    finish();
+    if (!on_) return;
     if (!carried.isNull()) {
         // The run lies in the hand as it lay on the table: move it as one.
         QRect run;
