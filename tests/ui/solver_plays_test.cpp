@@ -424,6 +424,16 @@ private slots:
         QVERIFY(solver::positionOf(model()).won());
         QCOMPARE(assists().steps().lastMover(), record::Mover::AutoFinish);
         QCOMPARE(movesMade(), std::size_t{2} + rest);
+
+        // A deal laid out forced is finished at once; undo back into a
+        // forced table leaves the player the choice.
+        h->dialogs.windows.clear();
+        h->deal();
+        QVERIFY(QTest::qWaitFor([&] { return won(); }, 20000));
+        QCOMPARE(movesMade(), std::size_t{48});
+        command("assistUndo")->trigger();
+        QTest::qWait(10 * kFastPace);
+        QCOMPARE(movesMade(), std::size_t{47});
     }
 
     // The commands' keys and the menu's switches, as a player finds them.

@@ -175,6 +175,7 @@ void SolverPlays::dealt()
     demoWanted_ = false;
     // A new deal is laid out, not played: its cards never travel.
     table_.slide().finish();
+    finishIfForced();
 }
 
 void SolverPlays::enable(bool inPlay)
