@@ -90,18 +90,21 @@ void PacedMoves::step()
     selected_ = false;
     ++next_;
     const bool last = next_ == line_.size() || stopping_;
-    // The last move may open the victory window: the player's keys there are
-    // no longer the demo's to stop.
-    if (last) {
-        running_ = false;
-        qApp->removeEventFilter(this);
-    }
-    clickNow(move.second);
-    if (last) {
-        end();
+    if (!last) {
+        clickNow(move.second);
+        timer_.start(pace_ - pace_ / 2, Qt::PreciseTimer, this);
         return;
     }
-    timer_.start(pace_ - pace_ / 2, Qt::PreciseTimer, this);
+    // The line is over before its last click: that click may open the
+    // victory window, whose keys are no longer the line's to stop, or start
+    // the next line (the rest, once forced, finishing by itself).
+    const solver::Move lastMove = move;
+    timer_.stop();
+    qApp->removeEventFilter(this);
+    running_ = false;
+    stopping_ = false;
+    clickNow(lastMove.second);
+    if (!running_ && ended) ended();
 }
 
 void PacedMoves::clickNow(const Hit& hit)
