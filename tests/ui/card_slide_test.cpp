@@ -2,6 +2,7 @@
 // the screen exactly as the table at rest is drawn; input during a slide
 // lands it first and is then handled once, as without the slide.
 #include <QAction>
+#include <QDialog>
 #include <QImage>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -185,6 +186,7 @@ private slots:
         QTest::newRow("two clicks move") << "move";
         QTest::newRow("key undoes") << "undo";
         QTest::newRow("new game") << "new game";
+        QTest::newRow("a box opens") << "box";
     }
     void inputDuringASlideIsHandledOnceAfterItLands()
     {
@@ -209,6 +211,13 @@ private slots:
             key(Qt::Key_Z, Qt::ControlModifier);
             QCOMPARE(movesMade(), std::size_t{0});
             QVERIFY(tableShowsDeal(model(), suitBySuitSlots()));
+        } else if (input == "box") {
+            // A box over the window: the cards are at rest behind it, as without the slide.
+            QDialog box(h->window.get());
+            box.setModal(true);
+            box.show();
+            QVERIFY(!slide().sliding());
+            box.hide();
         } else {
             h->deal(otherSlots());
             QVERIFY(!slide().sliding());  // a deal is laid out, not played

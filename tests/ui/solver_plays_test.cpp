@@ -2,6 +2,7 @@
 // each played as two clicks on the player's own path.
 #include <QAction>
 #include <QMenu>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -311,6 +312,50 @@ private slots:
             QCOMPARE(model(), lost);
         }
         QVERIFY(!won());
+    }
+
+    // A deal lost from its start: the demo says so and offers nothing.
+    void onADealLostFromItsStartTheDemoSaysSo()
+    {
+        std::uint64_t seed = 1;
+        for (; seed <= 200; ++seed)
+            if (solver::solve(solver::positionOfDeck(seededDeck(seed)), solver::kHintLimits).verdict ==
+                solver::Verdict::Lost)
+                break;
+        QVERIFY(seed <= 200);
+        h->deal(seededOrder(seed));
+        const TableModel dealt = model();
+        key(Qt::Key_D);
+        QVERIFY(QTest::qWaitFor([&] { return !plays().playing(); }, kSearchWait));
+        QCOMPARE(h->dialogs.boxes.size(), std::size_t{1});
+        QCOMPARE(h->lastBox(), uiText(TextId::HintLostFromDeal, Language::Russian));
+        QCOMPARE(h->dialogs.boxes.back().style, BoxStyle::Plain);
+        QCOMPARE(model(), dealt);
+    }
+
+    // D and A are keys of nothing else in the window: no menu item, no
+    // other command, and not the table's own keys.
+    void theKeysDAndABelongToNothingElse()
+    {
+        h->deal();
+        for (const char* name : {"playDemo", "playSendHome"}) {
+            QAction* mine = command(name);
+            QVERIFY(mine);
+            QCOMPARE(mine->shortcuts().size(), 1);
+            const QKeySequence key = mine->shortcut();
+            for (QAction* other : h->window->findChildren<QAction*>())
+                if (other != mine) QVERIFY2(!other->shortcuts().contains(key), qPrintable(other->objectName()));
+            for (QShortcut* other : h->window->findChildren<QShortcut*>())
+                QVERIFY2(other->key() != key, qPrintable(key.toString()));
+        }
+        // The table takes the letters as nothing: A with no card able to go
+        // home moves nothing and only says so.
+        h->deal(suitBySuitWithSwaps({{CardId{1, 2}, CardId{1, 3}}, {CardId{2, 2}, CardId{2, 3}},
+                                     {CardId{3, 2}, CardId{3, 3}}, {CardId{4, 2}, CardId{4, 3}}}));
+        const TableModel dealt = model();
+        QTest::keyClick(h->window->table(), Qt::Key_A);
+        QCOMPARE(model(), dealt);
+        QCOMPARE(h->window->table()->announcement(), uiText(TextId::AccessNothingGoesHome, Language::Russian));
     }
 
     // A table whose search stops at its limit: the demo says just that,
