@@ -2,7 +2,8 @@
 # The solver plays in the real window: A sends home exactly the cards that
 # clicking them home by hand moves, and D on a deal that can be won plays
 # it to the victory window with no more input, at the pace it keeps by
-# default.
+# default. Both keys are pressed with the Russian layout in use, as the
+# physical keys of A and D (Cyrillic ef and ve) on a player's desk.
 source "$(dirname "$0")/lib.sh" || exit 1
 RAVO=$1
 SOLVE=$(realpath "$2")
@@ -10,6 +11,7 @@ HOME_LINE=$(realpath "$3")
 VICTORY='^Раво v2\.0 - О программе$'
 
 start_display
+setxkbmap -layout ru,us || fail "setxkbmap failed"
 open_main
 park_pointer
 
@@ -20,7 +22,7 @@ mapfile -t points <"$E2E_WORK/home.txt"
 echo "deal:$DEAL"
 echo "cards home: $(( ${#points[@]} / 2 ))"
 settled_table_shot "$E2E_WORK/dealt.ppm" || fail "the dealt table does not settle"
-xdotool key a
+xdotool key Cyrillic_ef
 # Each move takes a quarter of a second at most.
 sleep "$(( ${#points[@]} / 8 + 1 ))"
 settled_table_shot "$E2E_WORK/sent.ppm" || fail "the table does not settle after A"
@@ -48,7 +50,7 @@ short_win() {
 deal_until 40 ravo-solve short_win
 echo "deal:$DEAL"
 started=$(date +%s%N)
-xdotool key d
+xdotool key Cyrillic_ve
 victory=$(wait_new_window "$VICTORY" 60 "$MAIN") || fail "the demo did not reach the victory window within a minute"
 echo "victory after $(ms_since "$started") ms"
 visible_count '^(Раво|Ravo) v2\.0$' | grep -q '^1$' || fail "a box showed besides the victory window"
