@@ -42,8 +42,6 @@ public:
     record::Mover lineMover() const { return mover_; }
     // Who makes the move being played now; the player otherwise.
     record::Mover mover() const { return inClick_ ? mover_ : record::Mover::Player; }
-    // Moves played of the current or last line.
-    std::size_t played() const { return next_; }
 
     // After the last move or a stop, once the table is at rest.
     std::function<void()> ended;
