@@ -541,6 +541,29 @@ Fewest moves to a win: %7; quickest win: %8
     {LookZoomOut, MenuItem, "Мельче", "Zoom out"},
     {LookActualSize, MenuItem, "Обычный размер", "Actual size"},
     {LookFourColours, MenuItem, "Четырёхцветная колода", "Four-colour deck"},
+
+    // the solver plays
+    {PlayDemo, MenuItem, "Показать, как выиграть", "Show me how"},
+    {PlaySendHome, MenuItem, "Отправить карты домой", "Send cards home"},
+    {PlayAutoFinish, MenuItem, "Доигрывать самому", "Finish by itself"},
+    {PlayAnimate, MenuItem, "Показывать ход карт", "Animate moves"},
+    {PlayPaceMenu, MenuItem, "Скорость показа", "Demo speed"},
+    {PlayPaceSlow, MenuItem, "Медленно", "Slow"},
+    {PlayPaceNormal, MenuItem, "Обычно", "Normal"},
+    {PlayPaceFast, MenuItem, "Быстро", "Fast"},
+    {PlayDemoGoBack, BoxText,
+     "Из этой позиции выиграть уже нельзя, показывать нечего. Последняя позиция, из которой ещё можно "
+     "выиграть, — %1 назад. Вернуться туда?",
+     "This position cannot be won any more, so there is nothing to show. The last position from which it "
+     "can still be won lies %1 back. Go back there?"},
+    {PlayDemoSearchStopped, BoxText,
+     "Поиск остановился на своём пределе, не найдя пути к победе: показать нечего, и неизвестно, можно ли "
+     "ещё выиграть этот расклад.",
+     "The search stopped at its limit before it found a way to win: there is nothing to show, and it is not "
+     "known whether this deal can still be won."},
+    {AccessDemoStarts, Words, "Показ: %1 до победы", "Demo: %1 to the victory"},
+    {AccessDemoStopped, Words, "Показ остановлен", "Demo stopped"},
+    {AccessNothingGoesHome, Words, "Домой сейчас не может пойти ни одна карта", "No card can go home now"},
 }};
 
 constexpr bool inIdOrder()

@@ -368,6 +368,20 @@ enum class TextId {
     LookZoomOut,
     LookActualSize,
     LookFourColours,
+    // the solver plays: the demo, sending home, finishing, moves that travel
+    PlayDemo,
+    PlaySendHome,
+    PlayAutoFinish,
+    PlayAnimate,
+    PlayPaceMenu,
+    PlayPaceSlow,
+    PlayPaceNormal,
+    PlayPaceFast,
+    PlayDemoGoBack,        // %1 how many moves back, in words from MovesOne on
+    PlayDemoSearchStopped,
+    AccessDemoStarts,      // %1 how many moves, in words from MovesOne on
+    AccessDemoStopped,
+    AccessNothingGoesHome,
 
     Count  // not a text: the number of them
 };

@@ -150,13 +150,17 @@ private slots:
         QTest::addColumn<QStringList>("captions");
         QTest::newRow("Russian") << false
                                  << QStringList{"Отменить ход", "Вернуть ход", "Подсказка",
-                                                "Назад, где ещё можно выиграть", "", "Расклад без номера", "",
-                                                "Статистика игр", "Продолжить прошлую игру", "", "Вид стола", "",
+                                                "Назад, где ещё можно выиграть", "Показать, как выиграть",
+                                                "Отправить карты домой", "", "Доигрывать самому",
+                                                "Показывать ход карт", "Скорость показа", "", "Расклад без номера",
+                                                "", "Статистика игр", "Продолжить прошлую игру", "", "Вид стола", "",
                                                 "Показывать, можно ли выиграть"};
         QTest::newRow("English") << true
-                                 << QStringList{"Undo move", "Redo move", "Hint", "Back to where it can be won", "",
-                                                "Deal without a number", "", "Game statistics", "Continue the last game", "",
-                                                "Table view", "", "Show whether it can be won"};
+                                 << QStringList{"Undo move", "Redo move", "Hint", "Back to where it can be won",
+                                                "Show me how", "Send cards home", "", "Finish by itself",
+                                                "Animate moves", "Demo speed", "", "Deal without a number", "",
+                                                "Game statistics", "Continue the last game", "", "Table view", "",
+                                                "Show whether it can be won"};
     }
     void contextMenuItemsInBothLanguages()
     {
@@ -171,8 +175,8 @@ private slots:
             keys << shortcutsOf(a).join(" ");
         }
         QCOMPARE(shown, captions);
-        QCOMPARE(keys, (QStringList{"Ctrl+Z", "Ctrl+Y Ctrl+Shift+Z", "H", "Ctrl+Shift+Backspace", "", "", "", "Ctrl+T",
-                                    "Ctrl+L", "", "", "", ""}));
+        QCOMPARE(keys, (QStringList{"Ctrl+Z", "Ctrl+Y Ctrl+Shift+Z", "H", "Ctrl+Shift+Backspace", "D", "A", "", "",
+                                    "", "", "", "", "", "Ctrl+T", "Ctrl+L", "", "", "", ""}));
         // The keys shown are the ones that act, and none is a key of the menus.
         for (QAction* a : assists().contextMenu()->actions())
             for (const QKeySequence& k : a->shortcuts())
@@ -244,13 +248,14 @@ private slots:
         };
         // Where it does not fit on the screen, Qt moves it over.
         const QPoint middle = table->mapToGlobal(table->rect().center());
-        QVERIFY(opened().contains(middle));
+        const QRect fromTheMiddle = opened();
+        QVERIFY(fromTheMiddle.contains(middle));
         QTest::keyClick(table, Qt::Key_Right);  // the ring shows on the first target, top left
         const FocusTarget* target = table->focus().current();
         QVERIFY(target);
         const QPoint ring = table->mapToGlobal(TableFocus::pixelRect(*target).center());
         QVERIFY(ring != table->mapToGlobal(table->rect().center()));
-        QVERIFY(!opened().contains(middle));
+        QVERIFY(opened().topLeft() != fromTheMiddle.topLeft());
         QCOMPARE(opened().topLeft(), ring);
     }
 

@@ -25,6 +25,9 @@ AssistsController::AssistsController(QMainWindow& window, TableModel& model, Tab
       contextMenu_(window, table, *commands_.menu(), [this] { updateActions(); }),
       shownHint_(table),
       mark_(window, steps_, hooks_.language),
+      plays_(window, model, table, steps_, *commands_.menu(),
+             {hooks_.language, [this] { return askDemo(); },
+              [this](const QString& text, BoxStyle style) { return say(text, style); }}),
       search_(steps_, [this](HintSearch::Asked asked, const solver::Hint& answer) { answered(asked, answer); })
 {
     connect(commands_.undo(), &QAction::triggered, this, &AssistsController::undo);
@@ -36,11 +39,17 @@ AssistsController::AssistsController(QMainWindow& window, TableModel& model, Tab
     updateActions();
 }
 
-void AssistsController::tableDealt() { steps_.dealt(); }
+void AssistsController::tableDealt()
+{
+    steps_.dealt();
+    plays_.dealt();
+}
 
 void AssistsController::clicked(const Outcome& outcome)
 {
-    if (outcome.moved) steps_.moved(outcome);
+    if (!outcome.moved) return;
+    steps_.moved(outcome, plays_.mover());
+    plays_.moved();
 }
 
 void AssistsController::tableRestored(History history)
@@ -83,6 +92,7 @@ void AssistsController::backToWinnable()
 void AssistsController::answered(HintSearch::Asked asked, const solver::Hint& answer)
 {
     if (asked == HintSearch::Asked::Hint) showHint(answer);
+    else if (asked == HintSearch::Asked::Demo) plays_.demoAnswered(answer);
     else showBack(answer);
 }
 
@@ -120,6 +130,16 @@ void AssistsController::showBack(const solver::Hint& answer)
     }
 }
 
+bool AssistsController::askDemo()
+{
+    if (search_.searching()) return false;
+    shownHint_.clear();
+    // The demo starts from a table with nothing selected, as its clicks do.
+    dropSelection(model_);
+    table_.tableChanged();
+    return search_.ask(HintSearch::Asked::Demo);
+}
+
 BoxAnswer AssistsController::say(const QString& text, BoxStyle style)
 {
     return dialogs_.message(&window_, text, hooks_.boxTitle(), style, hooks_.language());
@@ -131,6 +151,7 @@ void AssistsController::tableShown()
     shownHint_.clear();
     updateActions();
     mark_.tableShown();
+    plays_.tableShown();
 }
 
 void AssistsController::updateActions()
@@ -139,6 +160,7 @@ void AssistsController::updateActions()
     const bool inPlay = steps_.inPlay();
     const bool won = inPlay && solver::positionOf(model_).won();
     commands_.enable({history.canUndo(), history.canRedo(), inPlay && !won, history.canUndo() && !won});
+    plays_.enable(inPlay && !won);
 }
 
 void AssistsController::setIndicatorOn(bool on)
@@ -157,6 +179,7 @@ void AssistsController::setLanguage(Language language)
 {
     mark_.setLanguage(language);
     commands_.setLanguage(language);
+    plays_.setLanguage(language);
 }
 
 }  // namespace ravo

@@ -13,6 +13,7 @@
 #include "ui/assists/game_steps.h"
 #include "ui/assists/hint_search.h"
 #include "ui/assists/shown_hint.h"
+#include "ui/assists/solver_plays.h"
 #include "ui/assists/table_context_menu.h"
 #include "ui/assists/winnable_mark.h"
 #include "ui/toolkit/dialogs.h"
@@ -50,6 +51,9 @@ public:
     void hint();
     void backToWinnable();
     void setIndicatorOn(bool on);
+    // The demo, send-home, finishing by itself and moves that travel.
+    SolverPlays& plays() { return plays_; }
+    const GameSteps& steps() const { return steps_; }
 
     // A kept game played again: its table is in the model, its history here.
     void tableRestored(History history);
@@ -77,6 +81,7 @@ private:
     void answered(HintSearch::Asked asked, const solver::Hint& answer);
     void showHint(const solver::Hint& answer);
     void showBack(const solver::Hint& answer);
+    bool askDemo();
     BoxAnswer say(const QString& text, BoxStyle style);
 
     QMainWindow& window_;
@@ -91,6 +96,7 @@ private:
     TableContextMenu contextMenu_;
     ShownHint shownHint_;
     WinnableMark mark_;
+    SolverPlays plays_;
     HintSearch search_;  // last: its search stops before what it reads goes
 };
 

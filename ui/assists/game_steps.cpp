@@ -22,8 +22,9 @@ void GameSteps::dealt()
     show();
 }
 
-void GameSteps::moved(const Outcome& outcome)
+void GameSteps::moved(const Outcome& outcome, record::Mover mover)
 {
+    lastMover_ = mover;
     history_.record(model_, outcome.won);
     show();
 }

@@ -7,6 +7,7 @@
 
 #include "play/history.h"
 #include "play/outcome.h"
+#include "record/game_record.h"
 #include "table/language.h"
 #include "table/table_model.h"
 #include "texts/access_words.h"
@@ -26,7 +27,10 @@ public:
 
     // The window has laid out and painted the new table already.
     void dealt();
-    void moved(const Outcome& outcome);
+    // `mover` made it: the player, the demo or the game finishing by itself.
+    void moved(const Outcome& outcome, record::Mover mover = record::Mover::Player);
+    // Who made the latest move recorded.
+    record::Mover lastMover() const { return lastMover_; }
 
     // With no step to take, the player is told so; a redo gives the outcome
     // of the move done again.
@@ -56,6 +60,7 @@ private:
     std::function<void(Step, std::size_t)> taken_;
     History history_;
     std::uint64_t serial_ = 0;  // one more for every table shown
+    record::Mover lastMover_ = record::Mover::Player;
 };
 
 }  // namespace ravo

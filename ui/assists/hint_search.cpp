@@ -22,13 +22,14 @@ HintSearch::~HintSearch()
     if (searching_) QApplication::restoreOverrideCursor();
 }
 
-void HintSearch::ask(Asked asked)
+bool HintSearch::ask(Asked asked)
 {
-    if (searching_) return;
+    if (searching_) return false;
     searching_ = true;
     asked_ = asked;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     hints_.ask(steps_.serial(), steps_.table(), steps_.history());
+    return true;
 }
 
 void HintSearch::tableLeft()

@@ -15,14 +15,14 @@ class GameSteps;
 // on and for no other. Leaving the table stops the search.
 class HintSearch : public QObject {
 public:
-    enum class Asked { Hint, Back };
+    enum class Asked { Hint, Back, Demo };
     using Answered = std::function<void(Asked asked, const solver::Hint& answer)>;
 
     HintSearch(const GameSteps& steps, Answered answered);
     ~HintSearch() override;
 
-    // From the current table; nothing while a search is under way.
-    void ask(Asked asked);
+    // From the current table; nothing (false) while a search is under way.
+    bool ask(Asked asked);
     void tableLeft();
     bool searching() const { return searching_; }
 

@@ -73,9 +73,10 @@ public:
     };
     Reading reading();
 
-    // Who makes the moves now. The one place to ask: everything the window
-    // plays is the player's until the demo says otherwise.
-    record::Mover mover() const { return record::Mover::Player; }
+    // Who makes the moves now: the player, unless whoever plays for them
+    // (the demo, sending home, finishing by itself) says otherwise.
+    record::Mover mover() const { return moverNow_ ? moverNow_() : record::Mover::Player; }
+    void askMoverOf(std::function<record::Mover()> moverNow) { moverNow_ = std::move(moverNow); }
 
 private:
     using Job = std::function<void(record::GameRecord&)>;
@@ -91,6 +92,7 @@ private:
 
     std::unique_ptr<record::GameRecord> record_;
     std::filesystem::path file_;
+    std::function<record::Mover()> moverNow_;
     Clock clock_;
 
     // The window's thread only.

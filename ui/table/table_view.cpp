@@ -34,6 +34,8 @@ QSize TableView::sizeHint() const { return tablePixelSize(); }
 void TableView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // A slide in flight was measured at the old size.
+    slide_.finish();
     scale_ = TableScale::fitting(size());
     focus_.setScale(scale_);
     drag_.cancel();
@@ -64,14 +66,17 @@ QRegion TableView::tableChanged()
 {
     const CardGrid<LaidCard> now = layOut();
     QRegion changed;
+    std::vector<CardSlide::Flight> flights;
     // A card brought forward without moving still changes what covers what.
     forEachCard([&](CardId card) {
         if (now[card] == laid_[card]) return;
         changed += laid_[card].rect;
         changed += now[card].rect;
+        if (now[card].rect != laid_[card].rect) flights.push_back({card, laid_[card].rect, now[card].rect});
     });
     laid_ = now;
     if (!changed.isEmpty()) update(changed);
+    slide_.start(std::move(flights));
     repaintRing();
     emit laidOut(changed);
     return changed;
@@ -119,14 +124,20 @@ void TableView::paintCards(QPainter& painter, const QRegion& exposed)
     std::array<CardId, kSuitCount * kRankCount> cards;
     std::size_t count = 0;
     const QRect bounds = exposed.boundingRect();
+    const auto drawnAt = [&](CardId card) {
+        return slide_.drawnAt(card, scale_.cardAt(model_.left(card), model_.top(card)));
+    };
     forEachCard([&](CardId card) {
-        if (isExposed(exposed, bounds, scale_.cardAt(model_.left(card), model_.top(card)))) cards[count++] = card;
+        if (isExposed(exposed, bounds, drawnAt(card))) cards[count++] = card;
     });
-    std::sort(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(count),
-              [&](CardId a, CardId b) { return model_.stacking[a] < model_.stacking[b]; });
+    // Cards in the air pass over the others.
+    std::sort(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(count), [&](CardId a, CardId b) {
+        if (slide_.flying(a) != slide_.flying(b)) return slide_.flying(b);
+        return model_.stacking[a] < model_.stacking[b];
+    });
     for (std::size_t k = 0; k < count; ++k) {
         const CardId card = cards[k];
-        const QRect r = scale_.cardAt(model_.left(card), model_.top(card));
+        const QRect r = drawnAt(card);
         painter.drawPixmap(r.topLeft(), pictures_.card(card, dpr, r.size()));
         if (model_.framed[card]) drawSelectionFrame(painter, r, dpr, scale_.factor());
     }
@@ -180,7 +191,9 @@ void TableView::mouseReleaseEvent(QMouseEvent* event)
     update(before);
     if (hit.kind == Hit::Kind::Nothing) return;
     focus_.moveToClicked(hit);
+    slide_.carriedFrom(before);
     click(hit);
+    slide_.carriedFrom({});
 }
 
 void TableView::keyPressEvent(QKeyEvent* event)

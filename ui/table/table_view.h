@@ -11,6 +11,7 @@
 #include "table/table_model.h"
 #include "targets/hits.h"
 #include "ui/table/card_pictures.h"
+#include "ui/table/card_slide.h"
 #include "ui/table/table_drag.h"
 #include "ui/table/table_focus.h"
 #include "ui/table/table_scale.h"
@@ -47,6 +48,8 @@ public:
     const std::vector<QRect>& hintMarks() const { return hintMarks_; }
 
     TableFocus& focus() { return focus_; }
+    // Moved cards travel while it is on; off, the table jumps as it always did.
+    CardSlide& slide() { return slide_; }
     const TableModel& model() const { return model_; }
 
     // The table fills the view, magnified as far as it fits and centred on
@@ -119,6 +122,7 @@ private:
     QRect ringDrawn_;
     TableDrag drag_;
     std::vector<QRect> hintMarks_;
+    CardSlide slide_{*this};
     Language language_ = Language::Russian;
     mutable QString announcement_;
     mutable std::function<QString()> unsaid_;

@@ -71,6 +71,7 @@ Form2::Form2(Dialogs& dialogs, RandomSource& random, std::filesystem::path direc
                               [this](DealNumber number) { playDeal(number); }});
     deals_->unnumberedDealLaidOut(DealChoices::Unnumbered::NotDealt);
     recorder_ = std::make_unique<GameRecorder>(recordFile);
+    recorder_->askMoverOf([this] { return assists_->plays().mover(); });
     assists_->hear({[this](Step step, std::size_t moves) { recorder_->stepTaken(step, moves); },
                     [this] { recorder_->hintAsked(); }});
     recordMenu_ = new RecordMenu(*this, *assists_->contextMenu(), *assists_->indicator(),
