@@ -36,6 +36,18 @@ class Reader {
 public:
     explicit Reader(std::string_view text) : text_(text) {}
 
+    std::optional<std::vector<JsonValue>> sequence()
+    {
+        std::vector<JsonValue> values;
+        do {
+            JsonValue value;
+            if (!read(value, 0)) return std::nullopt;
+            values.push_back(std::move(value));
+            blanks();
+        } while (at_ != text_.size());
+        return values;
+    }
+
     std::optional<JsonValue> document()
     {
         JsonValue value;
@@ -220,5 +232,7 @@ private:
 }  // namespace
 
 std::optional<JsonValue> parseJson(std::string_view text) { return Reader(text).document(); }
+
+std::optional<std::vector<JsonValue>> parseJsonSequence(std::string_view text) { return Reader(text).sequence(); }
 
 }  // namespace ravo::tools

@@ -27,5 +27,8 @@ struct JsonValue {
 // The value of the whole text, or nothing when it is not well-formed JSON
 // (or nests deeper than any file of ours).
 std::optional<JsonValue> parseJson(std::string_view text);
+// Values one after another, as several programs' outputs gathered into one
+// file; at least one.
+std::optional<std::vector<JsonValue>> parseJsonSequence(std::string_view text);
 
 }  // namespace ravo::tools

@@ -274,9 +274,9 @@ int mergeFiles(const Options& o)
         std::ostringstream text;
         text << in.rdbuf();
         if (!in && !in.eof()) return refuse(o, bad(TextId::SolveCannotRead, {path}));
-        std::optional<tools::StatsFile> file = tools::readStatsJson(text.str(), path);
-        if (!file) return refuse(o, bad(TextId::SolveMergeNotAResult, {path}));
-        files.push_back(std::move(*file));
+        std::optional<std::vector<tools::StatsFile>> results = tools::readStatsJson(text.str(), path);
+        if (!results) return refuse(o, bad(TextId::SolveMergeNotAResult, {path}));
+        for (tools::StatsFile& f : *results) files.push_back(std::move(f));
     }
     auto merged = tools::mergeStats(std::move(files));
     if (const auto* problem = std::get_if<tools::MergeProblem>(&merged)) {

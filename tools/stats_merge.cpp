@@ -52,21 +52,18 @@ bool readHistogram(const JsonValue* v, LogHistogram& into)
     return true;
 }
 
-}  // namespace
-
-std::optional<StatsFile> readStatsJson(std::string_view text, std::string name)
+std::optional<StatsFile> readResult(const JsonValue* doc, std::string name)
 {
-    const std::optional<JsonValue> doc = parseJson(text);
-    if (!doc || doc->kind != JsonValue::Kind::Object) return std::nullopt;
+    if (doc->kind != JsonValue::Kind::Object) return std::nullopt;
     const JsonValue* range = doc->find("range");
     const JsonValue* limits = doc->find("limits");
     const JsonValue* tally = doc->find("tally");
     constexpr std::uint64_t kMostDeals = 100'000'000;
     StatsFile f;
     f.name = std::move(name);
-    const auto deals = countAt(&*doc, "deals", kMostDeals);
-    const auto first = wholeAt(&*doc, "first_seed");
-    const auto jobs = countAt(&*doc, "jobs", std::numeric_limits<int>::max());
+    const auto deals = countAt(doc, "deals", kMostDeals);
+    const auto first = wholeAt(doc, "first_seed");
+    const auto jobs = countAt(doc, "jobs", std::numeric_limits<int>::max());
     const auto rangeFirst = wholeAt(range, "first_seed");
     const auto rangeDeals = countAt(range, "deals", kMostDeals);
     const auto shard = countAt(range, "shard", kMostDeals);
@@ -93,9 +90,9 @@ std::optional<StatsFile> readStatsJson(std::string_view text, std::string name)
     f.run.difficulty = difficulty->boolean;
     f.jobs = *jobs;
 
-    const auto won = countAt(&*doc, "won", kMostDeals);
-    const auto lost = countAt(&*doc, "lost", kMostDeals);
-    const auto undecided = countAt(&*doc, "undecided", kMostDeals);
+    const auto won = countAt(doc, "won", kMostDeals);
+    const auto lost = countAt(doc, "lost", kMostDeals);
+    const auto undecided = countAt(doc, "undecided", kMostDeals);
     const auto wall = wholeAt(tally, "wall_ns");
     const auto totalNs = wholeAt(tally, "total_ns");
     const auto totalNodes = wholeAt(tally, "total_nodes");
@@ -148,6 +145,23 @@ std::optional<StatsFile> readStatsJson(std::string_view text, std::string name)
         t.nodes->greatest() != t.worstNodes)
         return std::nullopt;
     return f;
+}
+
+}  // namespace
+
+std::optional<std::vector<StatsFile>> readStatsJson(std::string_view text, const std::string& name)
+{
+    const std::optional<std::vector<JsonValue>> docs = parseJsonSequence(text);
+    if (!docs) return std::nullopt;
+    std::vector<StatsFile> files;
+    for (const JsonValue& doc : *docs) {
+        std::optional<StatsFile> f = readResult(&doc, name);
+        if (!f) return std::nullopt;
+        if (docs->size() > 1)
+            f->name += " (" + std::to_string(f->run.shard) + "/" + std::to_string(f->run.shards) + ")";
+        files.push_back(std::move(*f));
+    }
+    return files;
 }
 
 std::variant<MergedStats, MergeProblem> mergeStats(std::vector<StatsFile> files)

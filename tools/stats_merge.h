@@ -19,9 +19,11 @@ struct StatsFile {
     double wallSeconds = 0;
 };
 
-// The result in `text`, or nothing when it is not one that we wrote (or
-// its figures do not add up).
-std::optional<StatsFile> readStatsJson(std::string_view text, std::string name);
+// The results in `text` (one, or several one after another, as GNU Parallel
+// gathers them), or nothing when one is not a result that we wrote or its
+// figures do not add up. Each is named after `name`, and after its shard
+// when the text holds more than one.
+std::optional<std::vector<StatsFile>> readStatsJson(std::string_view text, const std::string& name);
 
 // Why files cannot be merged, as a message with its arguments.
 struct MergeProblem {
