@@ -87,7 +87,9 @@ void BM_HardestDeal(benchmark::State& state)
     state.SetLabel("seed " + std::to_string(deal.seed));
     state.counters["nodes"] = static_cast<double>(r.nodes);
     state.counters["nodes_then"] = static_cast<double>(deal.nodes);
-    state.counters["nodes_per_s"] = benchmark::Counter(static_cast<double>(r.nodes), benchmark::Counter::kIsRate);
+    // One search's nodes, repeated each iteration: the rate is over the time of them all.
+    state.counters["nodes_per_s"] =
+        benchmark::Counter(static_cast<double>(r.nodes), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_HardestDeal)->DenseRange(0, ravo::bench::kHardestDeals.size() - 1)->Unit(benchmark::kMillisecond);
 
