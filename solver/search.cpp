@@ -85,8 +85,9 @@ std::vector<Move> shortcut(const Position& start, const std::vector<Move>& moves
 
 namespace {
 
-// `seen` holds no position that can be won.
-SolveResult search(const Position& start, const Limits& limits, SeenSet& seen)
+// Neither `seen` nor `known` (when given) holds a position that can be won;
+// `known` is only read.
+SolveResult search(const Position& start, const Limits& limits, SeenSet& seen, const SeenSet* known)
 {
     const Clock::time_point began = Clock::now();
     SolveResult result;
@@ -102,7 +103,8 @@ SolveResult search(const Position& start, const Limits& limits, SeenSet& seen)
     if (stopped()) return finish(Verdict::Stopped);
     if (start.won()) return finish(Verdict::Won);
 
-    if (!seen.insert(stateKey(start))) return finish(Verdict::Lost);
+    auto isNew = [&](const StateKey& key) { return !(known && known->contains(key)) && seen.insert(key); };
+    if (!isNew(stateKey(start))) return finish(Verdict::Lost);
     // The move lists of the whole line lie end to end in one list.
     std::vector<Successor> scratch;
     auto expand = [&](const Position& p) {
@@ -126,7 +128,7 @@ SolveResult search(const Position& start, const Limits& limits, SeenSet& seen)
         // The search never enters a hopeless position, so only the card just
         // moved can have made one.
         if (step.after.spot[indexOf(step.move.first)] == kOnCentreSpot) continue;
-        if (!seen.insert(stateKey(step.after))) continue;
+        if (!isNew(stateKey(step.after))) continue;
         if (priority(step) == 0 && step.after.won()) {
             std::vector<Position> positions;
             for (const Frame& f : line) {
@@ -159,14 +161,17 @@ SolveResult search(const Position& start, const Limits& limits, SeenSet& seen)
 SolveResult solve(const Position& start, const Limits& limits)
 {
     SeenSet seen;
-    return search(start, limits, seen);
+    return search(start, limits, seen, nullptr);
 }
 
 SolveResult solve(const Position& start, const Limits& limits, SeenSet& provedLost)
 {
-    SeenSet seen = provedLost;
-    SolveResult result = search(start, limits, seen);
-    if (result.verdict == Verdict::Lost) provedLost = std::move(seen);
+    // Read where it is and extended only by a search that proves its start
+    // lost, never copied: the set can hold millions of positions.
+    SeenSet seen;
+    SolveResult result = search(start, limits, seen, &provedLost);
+    result.positionsSeen += provedLost.size();
+    if (result.verdict == Verdict::Lost) provedLost.insertAll(seen);
     return result;
 }
 

@@ -23,6 +23,21 @@ bool SeenSet::insert(const StateKey& key)
     }
 }
 
+bool SeenSet::contains(const StateKey& key) const
+{
+    for (std::size_t at = StateKeyHash{}(key)&mask_;; at = (at + 1) & mask_) {
+        const StateKey& slot = slots_[at];
+        if (slot == key) return true;
+        if (slot == kEmpty) return false;
+    }
+}
+
+void SeenSet::insertAll(const SeenSet& other)
+{
+    for (const StateKey& key : other.slots_)
+        if (!(key == kEmpty)) insert(key);
+}
+
 void SeenSet::grow()
 {
     std::vector<StateKey> old(slots_.size() * 2);

@@ -16,6 +16,9 @@ public:
     SeenSet();
     // True when the key was new.
     bool insert(const StateKey& key);
+    bool contains(const StateKey& key) const;
+    // Every key of `other` joins these.
+    void insertAll(const SeenSet& other);
     std::size_t size() const { return size_; }
     std::size_t bytes() const { return slots_.capacity() * sizeof(StateKey); }
 

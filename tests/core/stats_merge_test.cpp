@@ -14,6 +14,7 @@ namespace {
 
 using namespace ravo;
 using namespace ravo::tools;
+using ravo::testing::PrintTo;
 
 // Made-up deals rather than searched ones: the same seed always gives the
 // same outcome, and the times spread over many buckets, so that a merge
