@@ -30,10 +30,10 @@ public:
     void clear();
 
 private:
-    static constexpr std::size_t kBlockKeys = 2048;  // 72 KB: below the size malloc maps on its own
+    static constexpr std::size_t kBlockKeys = 1024;  // 36 KB: well below the size malloc maps on its own
     static constexpr std::size_t kFirstSlots = 1024;
     static constexpr std::size_t kKeptSlots = 16384;
-    static constexpr std::size_t kKeptBlocks = 8;
+    static constexpr std::size_t kKeptBlocks = 16;
 
     const unsigned char* keyAt(std::size_t number) const
     {
