@@ -104,12 +104,24 @@ struct Workspace {
     }
 };
 
-Workspace& workspace()
-{
-    thread_local Workspace space;
-    space.clear();
-    return space;
-}
+// The thread's workspace, cleared when the search leaves it, an exception
+// included: a key left behind would pass a new position off as met.
+class Borrowed {
+public:
+    Borrowed() : space_(space()) {}
+    ~Borrowed() { space_.clear(); }
+    Borrowed(const Borrowed&) = delete;
+    Borrowed& operator=(const Borrowed&) = delete;
+    Workspace& operator*() const { return space_; }
+
+private:
+    static Workspace& space()
+    {
+        thread_local Workspace kept;
+        return kept;
+    }
+    Workspace& space_;
+};
 
 // Neither the workspace's set nor `known` (when given) holds a position that
 // can be won; `known` is only read.
@@ -195,17 +207,18 @@ SolveResult search(const Position& start, const Limits& limits, Workspace& w, co
 
 SolveResult solve(const Position& start, const Limits& limits)
 {
-    return search(start, limits, workspace(), nullptr);
+    const Borrowed w;
+    return search(start, limits, *w, nullptr);
 }
 
 SolveResult solve(const Position& start, const Limits& limits, SeenSet& provedLost)
 {
     // Read where it is and extended only by a search that proves its start
     // lost, never copied: the set can hold millions of positions.
-    Workspace& w = workspace();
-    SolveResult result = search(start, limits, w, &provedLost);
+    const Borrowed w;
+    SolveResult result = search(start, limits, *w, &provedLost);
     result.positionsSeen += provedLost.size();
-    if (result.verdict == Verdict::Lost) provedLost.insertAll(w.seen);
+    if (result.verdict == Verdict::Lost) provedLost.insertAll((*w).seen);
     return result;
 }
 

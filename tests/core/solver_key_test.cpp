@@ -165,7 +165,9 @@ TEST_P(IrregularStacks, HaveNoKeyAndNoVerdict)
     p.spot[indexOf(CardId{1, 5})] = base;
     for (const auto& [rank, suit] : c.onIt) p.spot[indexOf(CardId{suit, rank})] = stackedSpot(base);
     EXPECT_EQ(stateKey(p).irregular(), !c.regular);
-    if (!c.regular) EXPECT_EQ(solve(p, testing::kTestLimits).verdict, Verdict::Undecided);
+    if (!c.regular) {
+        EXPECT_EQ(solve(p, testing::kTestLimits).verdict, Verdict::Undecided);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IrregularStacks, ::testing::ValuesIn(kStacks), ravo::testing::CaseName());
