@@ -5,7 +5,11 @@
 // BM_Hint answers a hint on every table met along random games (part of a
 // winning line, then random moves, the history kept), the look back through
 // the history included when a table is lost; its counters median_ms, p99_ms
-// and worst_ms are over those tables. BM_Undo and BM_Redo take one step on a
+// and worst_ms are over those tables. BM_Hint/0 is a game with the
+// "can I still win?" mark off; BM_Hint/1 one with it on, where the mark has
+// decided each table as it was played and the history keeps the verdicts.
+// worst_move_ms is the worst of the hints that name a move, worst_back_ms of
+// those that go back or find the deal lost. BM_Undo and BM_Redo take one step on a
 // game of 60 moves.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +20,7 @@
 #include <vector>
 
 #include "play/history.h"
+#include "solver/kept_verdict.h"
 #include "solver/hint.h"
 #include "solver/moves.h"
 #include "solver/play_move.h"
@@ -34,6 +39,7 @@ constexpr int kRandomMoves = 40;
 struct Game {
     std::vector<TableModel> tables;
     History history;  // of the whole game
+    History marked;   // the same, with the mark's verdict of every table
 };
 
 const std::vector<Game>& games()
@@ -47,10 +53,16 @@ const std::vector<Game>& games()
             Game game;
             TableModel table = dealtTable(deck);
             game.history.begin(table);
+            game.marked.begin(table);
+            // As the mark does on its own thread when a table is shown.
+            auto decide = [&] { keepVerdict(game.marked, solve(positionOf(table), kHintLimits).verdict); };
+            decide();
             game.tables.push_back(table);
             auto play = [&](const Move& move) {
                 const Outcome done = playMove(table, move);
                 game.history.record(table, done.won);
+                game.marked.record(table, done.won);
+                decide();
                 game.tables.push_back(table);
             };
             const SolveResult line = solve(positionOfDeck(deck), kHintLimits);
@@ -78,18 +90,22 @@ void BM_Hint(benchmark::State& state)
 {
     const std::vector<Game>& all = games();
     std::vector<double> ms;
+    double worstMove = 0, worstLookBack = 0;  // hints of a move; of going back or of a deal lost
     int moves = 0, back = 0, lostFromDeal = 0, undecided = 0;
     for (auto _ : state) {
         ms.clear();
+        worstMove = worstLookBack = 0;
         moves = back = lostFromDeal = undecided = 0;
         for (const Game& game : all) {
-            History history = game.history;
+            History history = state.range(0) == 0 ? game.history : game.marked;
             for (std::size_t k = game.tables.size(); k-- > 0;) {
                 const auto began = std::chrono::steady_clock::now();
                 const Hint hint = findHint(game.tables[k], history);
                 const auto took = std::chrono::steady_clock::now() - began;
                 ms.push_back(std::chrono::duration<double, std::milli>(took).count());
                 benchmark::DoNotOptimize(hint);
+                double& worst = hint.kind == HintKind::Move ? worstMove : worstLookBack;
+                worst = std::max(worst, ms.back());
                 switch (hint.kind) {
                 case HintKind::Move: ++moves; break;
                 case HintKind::GoBack: ++back; break;
@@ -107,12 +123,14 @@ void BM_Hint(benchmark::State& state)
     state.counters["median_ms"] = percentile(ms, 0.5);
     state.counters["p99_ms"] = percentile(ms, 0.99);
     state.counters["worst_ms"] = percentile(ms, 1.0);
+    state.counters["worst_move_ms"] = worstMove;
+    state.counters["worst_back_ms"] = worstLookBack;
     state.counters["move"] = moves;
     state.counters["go_back"] = back;
     state.counters["lost_from_deal"] = lostFromDeal;
     state.counters["undecided"] = undecided;
 }
-BENCHMARK(BM_Hint)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Hint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 const Game& longGame()
 {

@@ -3,6 +3,9 @@
 //   ravo_solver_bench                      all benchmarks, 10 000 deals
 //   ravo_solver_bench --benchmark_filter=SolveDeals
 //
+// BM_HardestDeal decides each of the hardest deals known: nodes_per_s, and
+// bytes_per_position of the table of positions the search met.
+//
 // The figures for the whole set are the counters of BM_SolveDeals:
 // deals_per_s, median_ms, worst_ms, nodes_per_s, peak_rss_MB (the process),
 // peak_search_MB (the largest single search's own tables), and the verdicts.
@@ -87,7 +90,12 @@ void BM_HardestDeal(benchmark::State& state)
     state.SetLabel("seed " + std::to_string(deal.seed));
     state.counters["nodes"] = static_cast<double>(r.nodes);
     state.counters["nodes_then"] = static_cast<double>(deal.nodes);
-    state.counters["nodes_per_s"] = benchmark::Counter(static_cast<double>(r.nodes), benchmark::Counter::kIsRate);
+    // The table of positions met, over the positions in it.
+    state.counters["positions"] = static_cast<double>(r.positionsSeen);
+    state.counters["bytes_per_position"] = static_cast<double>(r.seenBytes) / static_cast<double>(r.positionsSeen);
+    // One search's nodes, repeated each iteration: the rate is over the time of them all.
+    state.counters["nodes_per_s"] =
+        benchmark::Counter(static_cast<double>(r.nodes), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_HardestDeal)->DenseRange(0, ravo::bench::kHardestDeals.size() - 1)->Unit(benchmark::kMillisecond);
 

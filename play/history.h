@@ -42,6 +42,8 @@ public:
     // keeps its verdict there), so that an undo or redo brings back what was
     // known of the table with it; read by nobody here. A new table has 0.
     std::uint8_t note() const { return started() ? tables_[at_].note : 0; }
+    // The note of the table after move `index`, for index <= movesMade().
+    std::uint8_t noteAt(std::size_t index) const { return tables_[index].note; }
     void setNote(std::uint8_t note)
     {
         if (started()) tables_[at_].note = note;

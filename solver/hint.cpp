@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "solver/kept_verdict.h"
 #include "solver/play_move.h"
 
 namespace ravo::solver {
@@ -16,17 +17,31 @@ Hint findHint(const TableModel& table, const History& history, const Limits& lim
     const Position now = positionOf(table);
     if (!solvable(now)) return Hint{};
     if (now.won()) return Hint{HintKind::Won, {}, 0, {}};
+    const std::size_t made = history.movesMade();
+    // What the mark found of each table, kept with it in the history, is
+    // taken as found: only a table nobody decided yet is searched.
+    auto kept = [&](std::size_t index) -> std::optional<Verdict> {
+        if (!history.started()) return std::nullopt;
+        const std::optional<Verdict> v = keptVerdictAt(history, index);
+        if (v == Verdict::Undecided) return std::nullopt;  // maybe within other limits than these
+        return v;
+    };
     // What one lost search meets, the next one back need not search again.
     SeenSet lost;
-    const SolveResult here = solve(now, limits, lost);
-    if (here.verdict == Verdict::Stopped) return Hint{HintKind::Stopped, {}, 0, {}};
-    if (here.verdict == Verdict::Undecided) return Hint{};
-    if (here.verdict == Verdict::Won) return Hint{HintKind::Move, here.moves.front(), 0, here.moves};
+    const bool keptLost = kept(made) == Verdict::Lost && positionOf(history.table(made)) == now;
+    if (!keptLost) {
+        const SolveResult here = solve(now, limits, lost);
+        if (here.verdict == Verdict::Stopped) return Hint{HintKind::Stopped, {}, 0, {}};
+        if (here.verdict == Verdict::Undecided) return Hint{};
+        if (here.verdict == Verdict::Won) return Hint{HintKind::Move, here.moves.front(), 0, here.moves};
+    }
 
     // A table that leads to a lost one in a move can still have another way
-    // out, so each one back is searched on its own.
-    const std::size_t made = history.movesMade();
+    // out, so each one back is decided on its own.
     for (std::size_t back = 1; back <= made; ++back) {
+        const std::optional<Verdict> known = kept(made - back);
+        if (known == Verdict::Won) return Hint{HintKind::GoBack, {}, back, {}};
+        if (known == Verdict::Lost) continue;
         const Position earlier = positionOf(history.table(made - back));
         if (!solvable(earlier)) return Hint{};
         const SolveResult r = solve(earlier, limits, lost);

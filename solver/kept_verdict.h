@@ -12,5 +12,7 @@ namespace ravo::solver {
 // search found nothing and is never kept.
 std::optional<Verdict> keptVerdict(const History& history);
 void keepVerdict(History& history, Verdict verdict);
+// The same for the table after move `index` (0: as dealt), index <= movesMade().
+std::optional<Verdict> keptVerdictAt(const History& history, std::size_t index);
 
 }  // namespace ravo::solver

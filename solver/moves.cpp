@@ -122,8 +122,6 @@ Run runOf(const Board& b, const Position& p, int i)
     return {card.col, baseRank, card.col < baseRank ? 1 : -1};
 }
 
-int runLength(const Run& run) { return std::abs(run.to - run.from) + 1; }
-
 struct Cell {
     int number;
     PlaceKind kind;
@@ -143,29 +141,30 @@ const std::array<Cell, kPlaceCount>& cells()
     return all;
 }
 
-void emit(std::vector<Successor>& out, const Position& p, int i, Hit target, const Run& run, Spot first, Spot rest)
+// Moves tried first: building the foundations, then onto cards, then into
+// the free cells; the centre cell last, since a card there can be shut in.
+std::uint8_t priorityOf(const Hit& target, Spot first)
 {
-    Successor next{Move{cardOf(i), target}, p, runLength(run)};
-    const int row = cardOf(i).row;
-    for (int rank = run.from;; rank += run.step) {
-        next.after.spot[indexOf(CardId{row, rank})] = rank == run.from ? first : rest;
-        if (rank == run.to) break;
-    }
-    out.push_back(next);
+    if (target.kind == Hit::Kind::Card) return target.card.isAce() || isFoundationSpot(first) ? 0 : 1;
+    return target.place == kCentreCellPlace ? 3 : 2;
 }
 
-}  // namespace
-
-bool isHopeless(const Position& p)
+std::uint8_t targetCode(const Hit& target)
 {
-    for (Spot s : p.spot)
-        if (s == kOnCentreSpot) return true;
-    return false;
+    if (target.kind == Hit::Kind::Place) return static_cast<std::uint8_t>(Step::kPlaceTarget + target.place);
+    if (target.card.isAce()) return static_cast<std::uint8_t>(Step::kAceTarget + target.card.row);
+    return indexOf(target.card);
 }
 
-void generateMoves(const Position& p, std::vector<Successor>& out, CellChoice choice)
+void emit(std::vector<Step>& out, const Position&, int i, Hit target, const Run& run, Spot first, Spot rest)
 {
-    out.clear();
+    out.push_back(Step{static_cast<CardIndex>(i), static_cast<std::uint8_t>(run.to), first, rest, targetCode(target),
+                       priorityOf(target, first)});
+}
+
+template <typename Out>
+void listMoves(const Position& p, Out& out, CellChoice choice)
+{
     const Board b = boardOf(p);
     // The place images a click reaches: those no card covers.
     std::array<const Cell*, kPlaceCount> open{};
@@ -203,6 +202,48 @@ void generateMoves(const Position& p, std::vector<Successor>& out, CellChoice ch
             if (cell.kind == PlaceKind::BottomFreeCell && !spotReads(from, kFromBottomRow)) continue;
             emit(out, p, i, Hit::onPlace(cell.number), run, cell.spot, stackedSpot(cell.spot));
         }
+    }
+}
+
+}  // namespace
+
+bool isHopeless(const Position& p)
+{
+    for (Spot s : p.spot)
+        if (s == kOnCentreSpot) return true;
+    return false;
+}
+
+Move moveOf(const Step& step)
+{
+    Hit target;
+    if (step.target >= Step::kPlaceTarget) target = Hit::onPlace(step.target - Step::kPlaceTarget);
+    else if (step.target >= Step::kAceTarget) target = Hit::onCard(CardId::of(step.target - Step::kAceTarget, Rank::Ace));
+    else target = Hit::onCard(cardOf(step.target));
+    return Move{cardOf(step.card), target};
+}
+
+void apply(Position& p, const Step& step)
+{
+    // The dealt cards of a suit have neighbouring indices in rank order.
+    const int from = cardOf(step.card).col;
+    const int direction = step.runTo >= from ? 1 : -1;
+    p.spot[step.card] = step.first;
+    for (int k = 1; k <= (step.runTo - from) * direction; ++k) p.spot[step.card + k * direction] = step.rest;
+}
+
+void generateSteps(const Position& p, std::vector<Step>& out, CellChoice choice) { listMoves(p, out, choice); }
+
+void generateMoves(const Position& p, std::vector<Successor>& out, CellChoice choice)
+{
+    out.clear();
+    thread_local std::vector<Step> steps;
+    steps.clear();
+    listMoves(p, steps, choice);
+    for (const Step& step : steps) {
+        Successor next{moveOf(step), p, std::abs(step.runTo - cardOf(step.card).col) + 1};
+        apply(next.after, step);
+        out.push_back(next);
     }
 }
 

@@ -14,25 +14,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Moves tried first: building the foundations, then onto cards, then into
-// the free cells; the centre cell last, since a card there can be shut in.
-int priority(const Successor& s)
+// A stable insertion sort by priority: the lists are short.
+void order(Step* first, Step* last)
 {
-    const Hit& t = s.move.second;
-    if (t.kind == Hit::Kind::Card)
-        return t.card.isAce() || isFoundationSpot(s.after.spot[indexOf(s.move.first)]) ? 0 : 1;
-    return t.place == kCentreCellPlace ? 3 : 2;
-}
-
-// A stable insertion sort: the lists are short.
-void order(Successor* first, Successor* last)
-{
-    for (Successor* i = first + 1; i < last; ++i) {
-        const int p = priority(*i);
-        if (priority(*(i - 1)) <= p) continue;
-        Successor moving = *i;
-        Successor* j = i;
-        for (; j > first && priority(*(j - 1)) > p; --j) *j = *(j - 1);
+    for (Step* i = first + 1; i < last; ++i) {
+        const int p = i->priority;
+        if ((i - 1)->priority <= p) continue;
+        const Step moving = *i;
+        Step* j = i;
+        for (; j > first && (j - 1)->priority > p; --j) *j = *(j - 1);
         *j = moving;
     }
 }
@@ -46,9 +36,15 @@ struct Frame {
 
 std::uint64_t positionHash(const Position& p)
 {
-    StateKey raw;
-    std::memcpy(raw.words.data(), p.spot.data(), sizeof p.spot);
-    return StateKeyHash{}(raw);
+    std::array<std::uint64_t, sizeof p.spot / 8> words;
+    std::memcpy(words.data(), p.spot.data(), sizeof p.spot);
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    for (std::uint64_t w : words) {
+        h ^= w + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        h *= 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
+    }
+    return h;
 }
 
 // A depth-first line can wander; wherever a later position of the line can be
@@ -85,16 +81,61 @@ std::vector<Move> shortcut(const Position& start, const std::vector<Move>& moves
 
 namespace {
 
-// `seen` holds no position that can be won.
-SolveResult search(const Position& start, const Limits& limits, SeenSet& seen)
+// What a search works in, kept by each thread from one search to the next
+// so that a run of many deals does not ask the allocator for it each time;
+// whatever an unusually large search grew is given back after it.
+struct Workspace {
+    SeenSet seen;
+    std::vector<Step> lists;  // the move lists of the whole line, end to end
+    std::vector<Frame> line;
+    std::vector<Position> at;  // at[k]: the position line[k] lists the moves of
+
+    void clear()
+    {
+        seen.clear();
+        constexpr std::size_t kKeptSteps = 1 << 16;
+        constexpr std::size_t kKeptDepth = 1 << 12;
+        lists.clear();
+        line.clear();
+        at.clear();
+        if (lists.capacity() > kKeptSteps) std::vector<Step>().swap(lists);
+        if (line.capacity() > kKeptDepth) std::vector<Frame>().swap(line);
+        if (at.capacity() > kKeptDepth) std::vector<Position>().swap(at);
+    }
+};
+
+// The thread's workspace, cleared when the search leaves it, an exception
+// included: a key left behind would pass a new position off as met.
+class Borrowed {
+public:
+    Borrowed() : space_(space()) {}
+    ~Borrowed() { space_.clear(); }
+    Borrowed(const Borrowed&) = delete;
+    Borrowed& operator=(const Borrowed&) = delete;
+    Workspace& operator*() const { return space_; }
+
+private:
+    static Workspace& space()
+    {
+        thread_local Workspace kept;
+        return kept;
+    }
+    Workspace& space_;
+};
+
+// Neither the workspace's set nor `known` (when given) holds a position that
+// can be won; `known` is only read.
+SolveResult search(const Position& start, const Limits& limits, Workspace& w, const SeenSet* known)
 {
     const Clock::time_point began = Clock::now();
     SolveResult result;
-    std::vector<Successor> lists;
-    std::vector<Frame> line;
+    SeenSet& seen = w.seen;
     auto finish = [&](Verdict verdict) {
         result.verdict = verdict;
-        result.peakBytes = seen.bytes() + lists.capacity() * sizeof(Successor) + line.capacity() * sizeof(Frame);
+        result.seenBytes = seen.bytes();
+        result.peakBytes = seen.bytes() + w.lists.capacity() * sizeof(Step) + w.line.capacity() * sizeof(Frame) +
+                           w.at.capacity() * sizeof(Position);
+        result.positionsSeen = seen.size();
         result.seconds = std::chrono::duration<double>(Clock::now() - began).count();
         return result;
     };
@@ -102,71 +143,82 @@ SolveResult search(const Position& start, const Limits& limits, SeenSet& seen)
     if (stopped()) return finish(Verdict::Stopped);
     if (start.won()) return finish(Verdict::Won);
 
-    if (!seen.insert(stateKey(start))) return finish(Verdict::Lost);
-    // The move lists of the whole line lie end to end in one list.
-    std::vector<Successor> scratch;
+    // A table play cannot make has no key: no claim either way.
+    bool irregular = false;
+    auto isNew = [&](const StateKey& key) {
+        if (key.irregular()) {
+            irregular = true;
+            return false;
+        }
+        return !(known && known->contains(key)) && seen.insert(key);
+    };
+    if (!isNew(stateKey(start))) return finish(irregular ? Verdict::Undecided : Verdict::Lost);
     auto expand = [&](const Position& p) {
-        generateMoves(p, scratch, CellChoice::OneUpperCell);
-        const std::size_t first = lists.size();
-        lists.insert(lists.end(), scratch.begin(), scratch.end());
-        order(lists.data() + first, lists.data() + lists.size());
-        line.push_back(Frame{first, lists.size(), first});
+        const std::size_t first = w.lists.size();
+        generateSteps(p, w.lists, CellChoice::OneUpperCell);
+        order(w.lists.data() + first, w.lists.data() + w.lists.size());
+        w.line.push_back(Frame{first, w.lists.size(), first});
+        w.at.push_back(p);
         ++result.nodes;
     };
     expand(start);
 
-    while (!line.empty()) {
-        Frame& frame = line.back();
+    Position after;
+    while (!w.line.empty()) {
+        Frame& frame = w.line.back();
         if (frame.next == frame.end) {
-            lists.resize(frame.first);
-            line.pop_back();
+            w.lists.resize(frame.first);
+            w.line.pop_back();
+            w.at.pop_back();
             continue;
         }
-        const Successor step = lists[frame.next++];
+        const Step step = w.lists[frame.next++];
         // The search never enters a hopeless position, so only the card just
         // moved can have made one.
-        if (step.after.spot[indexOf(step.move.first)] == kOnCentreSpot) continue;
-        if (!seen.insert(stateKey(step.after))) continue;
-        if (priority(step) == 0 && step.after.won()) {
+        if (step.first == kOnCentreSpot) continue;
+        after = w.at.back();
+        apply(after, step);
+        if (!isNew(stateKey(after))) {
+            if (irregular) return finish(Verdict::Undecided);
+            continue;
+        }
+        if (step.priority == 0 && after.won()) {
             std::vector<Position> positions;
-            for (const Frame& f : line) {
-                const Successor& taken = lists[f.next - 1];
-                result.moves.push_back(taken.move);
-                positions.push_back(taken.after);
+            for (std::size_t k = 0; k < w.line.size(); ++k) {
+                result.moves.push_back(moveOf(w.lists[w.line[k].next - 1]));
+                positions.push_back(k + 1 < w.at.size() ? w.at[k + 1] : after);
             }
             result.moves = shortcut(start, result.moves, positions);
-            result.positionsSeen = seen.size();
             return finish(Verdict::Won);
         }
         if (limits.maxNodes != 0 && result.nodes >= limits.maxNodes) break;
         if ((result.nodes & 255) == 0) {
-            if (stopped()) {
-                result.positionsSeen = seen.size();
-                return finish(Verdict::Stopped);
-            }
+            if (stopped()) return finish(Verdict::Stopped);
             if (limits.maxSeconds > 0 &&
                 std::chrono::duration<double>(Clock::now() - began).count() > limits.maxSeconds)
                 break;
         }
-        expand(step.after);
+        expand(after);
     }
-    result.positionsSeen = seen.size();
-    return finish(line.empty() ? Verdict::Lost : Verdict::Undecided);
+    return finish(w.line.empty() ? Verdict::Lost : Verdict::Undecided);
 }
 
 }  // namespace
 
 SolveResult solve(const Position& start, const Limits& limits)
 {
-    SeenSet seen;
-    return search(start, limits, seen);
+    const Borrowed w;
+    return search(start, limits, *w, nullptr);
 }
 
 SolveResult solve(const Position& start, const Limits& limits, SeenSet& provedLost)
 {
-    SeenSet seen = provedLost;
-    SolveResult result = search(start, limits, seen);
-    if (result.verdict == Verdict::Lost) provedLost = std::move(seen);
+    // Read where it is and extended only by a search that proves its start
+    // lost, never copied: the set can hold millions of positions.
+    const Borrowed w;
+    SolveResult result = search(start, limits, *w, &provedLost);
+    result.positionsSeen += provedLost.size();
+    if (result.verdict == Verdict::Lost) provedLost.insertAll((*w).seen);
     return result;
 }
 

@@ -39,6 +39,7 @@ struct SolveResult {
     std::uint64_t positionsSeen = 0;
     double seconds = 0;
     std::size_t peakBytes = 0;  // of the search's own tables and lists
+    std::size_t seenBytes = 0;  // of those the table of positions met
 };
 
 SolveResult solve(const Position& start, const Limits& limits);

@@ -1,77 +1,108 @@
 #include "solver/state_key.h"
 
+#include <algorithm>
+
 namespace ravo::solver {
 
 namespace {
 constexpr int kUpperLines = 8;
-constexpr int kLineCodes = 10;  // five distances from the ace column, two levels
-constexpr std::uint8_t kNotInALine = 0xFF;
+constexpr int kLineDistances = 5;
+constexpr std::uint8_t kNotInALine = kUpperLines;  // a ninth line, always ranked 0, for every other spot
 
+// Codes of six bits: the first three say where a card lies without a spot.
+constexpr std::uint8_t kOnFoundation = 0;
+constexpr std::uint8_t kStackedTowardLower = 1;  // its base has a lower rank
+constexpr std::uint8_t kStackedTowardHigher = 2;
+constexpr std::uint8_t kFirstRowTopCode = 3;
+constexpr std::uint8_t kOffTableCode = 63;
+
+// Looked up, not branched on: the search names every position it meets.
 struct SpotCodes {
-    std::array<std::uint8_t, 256> line{};    // upper half-line 0..7, or kNotInALine
-    std::array<std::uint8_t, 256> inLine{};  // distance from the ace column * 2 + level
-    std::array<std::uint8_t, 256> other{};   // the code of a spot outside the upper lines
+    std::array<std::uint8_t, 256> line{};   // upper half-line 0..7, or kNotInALine
+    std::array<std::uint8_t, 256> code{};   // the code, or within the line its distance from the ace column
+    std::array<std::uint8_t, 256> stack{};  // a stacked spot off the foundations: named by its run
 };
 
-// Spots outside the upper lines keep codes of their own after the line codes.
+// Row tops outside the upper lines keep codes of their own after the line codes.
 constexpr SpotCodes makeSpotCodes()
 {
     SpotCodes codes;
     for (int s = 0; s < 256; ++s) {
         codes.line[s] = kNotInALine;
-        codes.other[s] = 0x7F;  // off the table
+        codes.code[s] = kOffTableCode;
     }
-    constexpr int otherFirst = kUpperLines * kLineCodes;
-    for (int s = 0; s < kSpotCount; ++s) {
+    int other = kFirstRowTopCode + kUpperLines * kLineDistances;
+    for (int s = 0; s < kSpotCount; s += 2) {
         const Spot spot = static_cast<Spot>(s);
         const int column = spotColumn(spot);
-        const int level = spotStacked(spot) ? 1 : 0;
-        if (spotRow(spot) == kBottomGridRow) {
-            codes.other[s] = static_cast<std::uint8_t>(otherFirst + column * 2 + level);
-        } else if (column == kAceGridColumn) {
-            codes.other[s] =
-                static_cast<std::uint8_t>(otherFirst + geo::kGridColumns * 2 + (spotRow(spot) - 1) * 2 + level);
+        if (spotRow(spot) == kBottomGridRow || column == kAceGridColumn) {
+            codes.code[s] = static_cast<std::uint8_t>(other++);
         } else {
             const bool right = column > kAceGridColumn;
             const int distance = right ? column - kAceGridColumn - 1 : kAceGridColumn - 1 - column;
-            codes.line[s] = static_cast<std::uint8_t>((spotRow(spot) - 1) * 2 + (right ? 1 : 0));
-            codes.inLine[s] = static_cast<std::uint8_t>(distance * 2 + level);
+            codes.line[s] = codes.line[s + 1] = static_cast<std::uint8_t>((spotRow(spot) - 1) * 2 + (right ? 1 : 0));
+            codes.code[s] = static_cast<std::uint8_t>(distance);
         }
+        const Spot stacked = stackedSpot(spot);
+        if (isFoundationSpot(stacked)) codes.code[stacked] = kOnFoundation;
+        else codes.stack[stacked] = 1;
     }
     return codes;
 }
 
 constexpr SpotCodes kCodes = makeSpotCodes();
+static_assert(kFirstRowTopCode + kUpperLines * kLineDistances + 15 < kOffTableCode);
+
+constexpr int kRanksPerSuit = 12;  // the dealt cards of a suit, 2 to king, in index order
+
 }  // namespace
 
 StateKey stateKey(const Position& p)
 {
-    std::array<int, kUpperLines> lowest;
+    std::array<int, kUpperLines + 1> lowest;
     lowest.fill(kCards);
-    for (int i = kCards - 1; i >= 0; --i) {
-        const std::uint8_t line = kCodes.line[p.spot[i]];
-        if (line != kNotInALine) lowest[line] = i;
-    }
+    for (int i = kCards - 1; i >= 0; --i) lowest[kCodes.line[p.spot[i]]] = i;
     // Order of the lines by their lowest card; empty lines are all alike.
-    std::array<std::uint8_t, kUpperLines> base{};
+    std::array<std::uint8_t, kUpperLines + 1> base{};
     for (int line = 0; line < kUpperLines; ++line) {
         int before = 0;
         for (int other = 0; other < kUpperLines; ++other)
             before += lowest[other] < lowest[line] || (lowest[other] == lowest[line] && other < line);
-        base[line] = static_cast<std::uint8_t>(before * kLineCodes);
+        base[line] = static_cast<std::uint8_t>(kFirstRowTopCode + before * kLineDistances);
     }
 
-    StateKey key;
-    for (int w = 0; w < 6; ++w) {
-        std::uint64_t word = 0;
-        for (int k = 7; k >= 0; --k) {
-            const Spot s = p.spot[w * 8 + k];
-            const std::uint8_t line = kCodes.line[s];
-            const std::uint8_t code = line == kNotInALine ? kCodes.other[s] : base[line] + kCodes.inLine[s];
-            word = (word << 8) | code;
+    bool irregular = false;
+    // A stacked card names the side its base lies on: going that way through
+    // the cards that lie where it lies reaches the card at the row top.
+    auto stackedCode = [&](int i, Spot s) -> std::uint8_t {
+        const int first = i - i % kRanksPerSuit;
+        for (const int step : {-1, +1}) {
+            int j = i + step;
+            while (j >= first && j < first + kRanksPerSuit && p.spot[j] == s) j += step;
+            if (j >= first && j < first + kRanksPerSuit && p.spot[j] == rowTopSpot(s))
+                return step < 0 ? kStackedTowardLower : kStackedTowardHigher;
         }
-        key.words[w] = word;
+        irregular = true;
+        return kOffTableCode;
+    };
+
+    // Ten codes to a word, built in a register; the last eight codes' 48
+    // bits go into the low half of the fifth word and the top four bits of
+    // the others, so that the key's bytes are the first kKeyBytes.
+    auto codeOf = [&](int i) -> std::uint64_t {
+        const Spot s = p.spot[i];
+        if (kCodes.stack[s]) return stackedCode(i, s);
+        return static_cast<std::uint8_t>(base[kCodes.line[s]] + kCodes.code[s]);
+    };
+    StateKey key;
+    for (int w = 0; w < 5; ++w) {
+        std::uint64_t word = 0;
+        for (int k = std::min(9, kCards - 1 - w * 10); k >= 0; --k) word = (word << 6) | codeOf(w * 10 + k);
+        key.words[static_cast<std::size_t>(w)] = word;
     }
+    const std::uint64_t last = key.words[4];
+    for (int w = 0; w < 4; ++w) key.words[static_cast<std::size_t>(w)] |= ((last >> (32 + 4 * w)) & 0xF) << 60;
+    key.words[4] = (last & 0xFFFFFFFFull) | (irregular ? std::uint64_t{1} << 32 : 0);
     return key;
 }
 

@@ -15,16 +15,25 @@ namespace ravo::solver {
 // cards reached from its outer end, with a free cell at its inner end that
 // a click reaches once the line is empty, and no check tells them apart (the
 // bottom-row tests, the 5000 split and the ace column concern other places).
-// Swapping the contents of two of them changes nothing, so a card there is
-// named by its line's rank among the lines (ordered by their lowest card),
-// its distance from the ace column and its level. Every other card is named
-// by its spot. Which hidden card lies above which at a stacked spot is not
-// part of the key: only the front card can be clicked and it follows from the
-// spots (see Position).
+// Swapping the contents of two of them changes nothing, so a card at a row
+// top there is named by its line's rank among the lines (ordered by their
+// lowest card) and its distance from the ace column; every other card at a
+// row top by its spot. A card on its foundation needs no place, and a card
+// lying in a stack is named by the side of its rank the stack's base card
+// lies on: stacks are runs of one suit going away from their base (see
+// Position), so following the ranks that way reaches the base, and its spot.
+// Which hidden card lies above which is not part of the key: only the front
+// card can be clicked and it follows from the spots.
+//
+// Six bits a card, 36 bytes: kKeyBytes of the words are the key. A table
+// that play cannot make (a stacked card with no run to a base of its suit)
+// has no such name: its key says so and must not be stored.
 struct StateKey {
-    std::array<std::uint64_t, 6> words{};  // one byte per dealt card
+    std::array<std::uint64_t, 5> words{};
     friend bool operator==(const StateKey&, const StateKey&) = default;
+    bool irregular() const { return (words[4] >> 32) != 0; }
 };
+inline constexpr std::size_t kKeyBytes = 36;
 
 StateKey stateKey(const Position& p);
 

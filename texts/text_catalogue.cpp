@@ -181,6 +181,13 @@ constexpr std::array<TextEntry, kCount> kTexts{{
                  и сообщить долю лёгких, средних и трудных (примерно в сто раз
                  дольше)
   --record ФАЙЛ  статистика записи сыгранных игр (games.sqlite)
+  --shard K/N    с --stats: решить только K-ю из N идущих подряд частей
+                 зёрен; каждую часть можно решить где угодно с --json, а
+                 потом соединить их
+  --merge ФАЙЛ...  соединить результаты --stats --json частей одного
+                 диапазона в то, что напечатал бы один прогон по всему
+                 диапазону (с --json: его JSON, который снова соединяется);
+                 части, пропускающие зёрна или повторяющие их, отвергаются
   -h, --help     эта справка
 
 Вердикт честный: «выиграть нельзя» значит, что просмотрены все позиции,
@@ -220,6 +227,13 @@ Options:
                  the share of easy, medium and hard ones (about a hundred
                  times longer)
   --record FILE  the statistics of the record of games played (games.sqlite)
+  --shard K/N    with --stats: decide only part K of N of the seeds; the
+                 parts follow each other in order and differ in size by one
+                 deal at most; run each part anywhere with --json, then merge
+  --merge FILE...  combine the --stats --json results of the parts of one
+                 range into what one run over the whole range prints (with
+                 --json: its JSON, which merges again); parts that leave
+                 seeds out, or hold a seed twice, are refused
   -h, --help     this help
 
 The verdict is honest: "cannot be won" means that every position reachable
@@ -270,6 +284,14 @@ Exit status: 0 won, 1 cannot be won, 2 bad input, 3 stopped by a limit
     {SolveJobsWithoutStats, Console, "--jobs бывает только вместе с --stats.", "--jobs goes with --stats."},
     {SolveStatsWithDeal, Console, "--stats сам раздаёт расклады; не давайте вместе с ним расклад.", "--stats deals its own deals; give no deal with it."},
     {SolveSeedsPastEnd, Console, "--stats %1 с зерна %2 заходит за последнее зерно, 18446744073709551615; начните не дальше %3.", "--stats %1 from seed %2 runs past the last seed, 18446744073709551615; start at %3 at most."},
+    {SolveShardValue, Console, "После --shard нужно K/N, где 1 <= K <= N <= числа раскладов --stats.", "--shard takes K/N with 1 <= K <= N <= the deals of --stats."},
+    {SolveShardWithoutStats, Console, "--shard бывает только вместе с --stats.", "--shard goes with --stats."},
+    {SolveMergeAlone, Console, "С --merge даются только файлы результатов, --json и --lang.", "--merge takes only result files, --json and --lang."},
+    {SolveMergeNoFiles, Console, "--merge нужны файлы, записанные ravo-solve --stats --json.", "--merge needs the files that ravo-solve --stats --json wrote."},
+    {SolveMergeNotAResult, Console, "%1 — не результат ravo-solve --stats --json.", "%1 is not a result of ravo-solve --stats --json."},
+    {SolveMergeOtherRun, Console, "%1 и %2 — части разных прогонов: у них разные зёрна, пределы или --difficulty.", "%1 and %2 are parts of different runs: their seeds, limits or --difficulty differ."},
+    {SolveMergeOverlap, Console, "Зёрна %1..%2 есть и в %3, и в %4; каждый расклад считается один раз.", "Seeds %1..%2 are in both %3 and %4; each deal counts once."},
+    {SolveMergeGap, Console, "Зёрен %1..%2 нет ни в одном файле; вместе файлы должны охватить зёрна %3..%4.", "Seeds %1..%2 are in none of the files; together the files must cover seeds %3..%4."},
     {StartHelp, Console, R"(Вызов: ravo [--data-dir[=ПАПКА]] [--deal N]
 Раво, пасьянс для одного игрока, на русском и английском языках.
 

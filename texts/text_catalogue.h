@@ -177,6 +177,14 @@ enum class TextId {
     SolveJobsWithoutStats,
     SolveStatsWithDeal,
     SolveSeedsPastEnd,
+    SolveShardValue,
+    SolveShardWithoutStats,
+    SolveMergeAlone,
+    SolveMergeNoFiles,
+    SolveMergeNotAResult,
+    SolveMergeOtherRun,
+    SolveMergeOverlap,  // %1..%2 the seeds, %3 and %4 the files
+    SolveMergeGap,      // %1..%2 the seeds missing, %3..%4 the whole range
 
     // ravo's own command line
     StartHelp,  // %1 where a bare --data-dir keeps the files

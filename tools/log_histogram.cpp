@@ -32,12 +32,31 @@ void LogHistogram::add(std::uint64_t value)
 {
     buckets_[bucketOf(value)].fetch_add(1, std::memory_order_relaxed);
     count_.fetch_add(1, std::memory_order_relaxed);
-    std::uint64_t least = least_.load(std::memory_order_relaxed);
-    while (value < least && !least_.compare_exchange_weak(least, value, std::memory_order_relaxed)) {
+    widenTo(value, value);
+}
+
+void LogHistogram::addToBucket(std::size_t bucket, std::uint64_t n)
+{
+    buckets_[bucket].fetch_add(n, std::memory_order_relaxed);
+    count_.fetch_add(n, std::memory_order_relaxed);
+}
+
+void LogHistogram::widenTo(std::uint64_t least, std::uint64_t greatest)
+{
+    std::uint64_t was = least_.load(std::memory_order_relaxed);
+    while (least < was && !least_.compare_exchange_weak(was, least, std::memory_order_relaxed)) {
     }
-    std::uint64_t greatest = greatest_.load(std::memory_order_relaxed);
-    while (value > greatest && !greatest_.compare_exchange_weak(greatest, value, std::memory_order_relaxed)) {
+    was = greatest_.load(std::memory_order_relaxed);
+    while (greatest > was && !greatest_.compare_exchange_weak(was, greatest, std::memory_order_relaxed)) {
     }
+}
+
+void LogHistogram::merge(const LogHistogram& other)
+{
+    if (other.count() == 0) return;
+    for (std::size_t b = 0; b < kBuckets; ++b)
+        if (const std::uint64_t n = other.inBucket(b)) addToBucket(b, n);
+    widenTo(other.least(), other.greatest());
 }
 
 std::uint64_t LogHistogram::atRank(std::uint64_t rank) const

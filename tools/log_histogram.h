@@ -25,6 +25,19 @@ public:
     // when nothing was added.
     std::uint64_t atRank(std::uint64_t rank) const;
 
+    // Another histogram's values added to these, as if each had been added
+    // here: ranks read afterwards are exactly those of one histogram that
+    // was given every value.
+    void merge(const LogHistogram& other);
+
+    // The parts a histogram is written down as and read back from: the
+    // count of each bucket and the exact least and greatest values.
+    std::uint64_t inBucket(std::size_t bucket) const { return buckets_[bucket].load(std::memory_order_relaxed); }
+    std::uint64_t least() const { return least_.load(std::memory_order_relaxed); }
+    std::uint64_t greatest() const { return greatest_.load(std::memory_order_relaxed); }
+    void addToBucket(std::size_t bucket, std::uint64_t n);
+    void widenTo(std::uint64_t least, std::uint64_t greatest);
+
     static constexpr int kSubBits = 11;
     static constexpr std::uint64_t kExactBelow = std::uint64_t{2} << kSubBits;
     // The exact range, then each power of two from 2^12 to 2^63.

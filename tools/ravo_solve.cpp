@@ -1,7 +1,9 @@
 // ravo-solve: the verdict on a deal, and the moves that win it.
 #include <charconv>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <limits>
 #include <optional>
 #include <string>
@@ -21,6 +23,7 @@
 #include "tools/record_report.h"
 #include "tools/solve_report.h"
 #include "tools/solve_stats.h"
+#include "tools/stats_merge.h"
 
 namespace {
 
@@ -49,6 +52,10 @@ struct Options {
     std::optional<int> jobs;
     std::optional<std::string> record;  // the record of play to sum up
     bool otherThanRecord = false;       // a deal or an option that --record does not take
+    std::optional<std::pair<int, int>> shard;  // K of N
+    bool merge = false;
+    std::vector<std::string> mergeFiles;
+    bool limitsGiven = false;
     solver::Limits limits{kDefaultNodes, kDefaultSeconds};
 };
 
@@ -105,6 +112,15 @@ std::optional<BadInput> parseOptions(int argc, char** argv, Options& o)
             o.json = true;
         } else if (a == "--difficulty") {
             o.difficulty = true;
+        } else if (a == "--merge") {
+            o.merge = true;
+        } else if (a == "--shard") {
+            const auto v = value();
+            const std::size_t slash = v ? v->find('/') : std::string::npos;
+            const std::optional<std::uint64_t> k = slash == std::string::npos ? std::nullopt : wholeNumber(v->substr(0, slash));
+            const std::optional<std::uint64_t> n = slash == std::string::npos ? std::nullopt : wholeNumber(v->substr(slash + 1));
+            if (!k || !n || *k == 0 || *k > *n || *n > 100'000'000) return bad(TextId::SolveShardValue);
+            o.shard = std::pair{static_cast<int>(*k), static_cast<int>(*n)};
         } else if (a == "--lang") {
             const auto v = value();
             if (!v || (*v != "en" && *v != "ru"))
@@ -118,7 +134,10 @@ std::optional<BadInput> parseOptions(int argc, char** argv, Options& o)
             if (!n || (a != "--seed" && *n == 0))
                 return bad(a == "--seed" ? TextId::SolveWholeNumber : TextId::SolveNumberAboveZero, {a});
             if (a == "--seed") o.seed = *n;
-            if (a == "--nodes") o.limits.maxNodes = *n;
+            if (a == "--nodes") {
+                o.limits.maxNodes = *n;
+                o.limitsGiven = true;
+            }
             if (a == "--jobs") {
                 if (*n > 1024)
                     return bad(TextId::SolveJobsAtMost);
@@ -135,8 +154,11 @@ std::optional<BadInput> parseOptions(int argc, char** argv, Options& o)
             if (!s)
                 return bad(TextId::SolveSecondsValue);
             o.limits.maxSeconds = *s;
+            o.limitsGiven = true;
         } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
             return bad(TextId::SolveUnknownOption, {a});
+        } else if (o.merge) {
+            o.mergeFiles.push_back(a);
         } else if (o.source) {
             return bad(TextId::SolveOneDealOnly);
         } else {
@@ -243,6 +265,42 @@ int refuse(const Options& o, const BadInput& bad)
     return kExitBadInput;
 }
 
+// Reads every file named; the first that cannot be read or is no result ends it.
+int mergeFiles(const Options& o)
+{
+    if (o.stats || o.seed || o.jobs || o.shard || o.difficulty || o.name || o.limitsGiven)
+        return refuse(o, bad(TextId::SolveMergeAlone));
+    std::vector<tools::StatsFile> files;
+    for (const std::string& path : o.mergeFiles) {
+        LineFile probe;  // refuses what is not a regular file, as a deal file is refused
+        if (!probe.open(path, LineFile::Mode::Read))
+            return refuse(o, BadInput{filled(TextId::SolveCannotReadFile, Language::English,
+                                             {path, whyUnreadable(probe.fault(), Language::English)}),
+                                      filled(TextId::SolveCannotReadFile, Language::Russian,
+                                             {path, whyUnreadable(probe.fault(), Language::Russian)})});
+        probe.close();
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in && !in.eof()) return refuse(o, bad(TextId::SolveCannotRead, {path}));
+        std::optional<std::vector<tools::StatsFile>> results = tools::readStatsJson(text.str(), path);
+        if (!results) return refuse(o, bad(TextId::SolveMergeNotAResult, {path}));
+        for (tools::StatsFile& f : *results) files.push_back(std::move(f));
+    }
+    auto merged = tools::mergeStats(std::move(files));
+    if (const auto* problem = std::get_if<tools::MergeProblem>(&merged)) {
+        std::vector<std::string> a = problem->args;
+        a.resize(4);
+        return refuse(o, bad(problem->id, {a[0], a[1], a[2], a[3]}));
+    }
+    const tools::MergedStats& m = std::get<tools::MergedStats>(merged);
+    if (o.json)
+        tools::printStatsJson(std::cout, m.run, m.summary);
+    else
+        tools::printStatsText(std::cout, m.run, m.summary, o.language);
+    return m.summary.undecided == 0 ? kExitWon : kExitLimit;
+}
+
 int exitFor(solver::Verdict verdict)
 {
     switch (verdict) {
@@ -280,8 +338,11 @@ int main(int argc, char** argv)
         return kExitWon;
     }
 
+    if (o.merge) return mergeFiles(o);
     if (o.jobs && !o.stats)
         return refuse(o, bad(TextId::SolveJobsWithoutStats));
+    if (o.shard && !o.stats)
+        return refuse(o, bad(TextId::SolveShardWithoutStats));
     if (o.stats) {
         if (o.source || o.name)
             return refuse(o, bad(TextId::SolveStatsWithDeal));
@@ -292,7 +353,10 @@ int main(int argc, char** argv)
         if (first > lastFirst)
             return refuse(o, bad(TextId::SolveSeedsPastEnd,
                                  {std::to_string(*o.stats), std::to_string(first), std::to_string(lastFirst)}));
-        const tools::StatsRun run{*o.stats, o.seed.value_or(1), o.limits, o.jobs.value_or(0), o.difficulty};
+        const auto [shard, shards] = o.shard.value_or(std::pair{1, 1});
+        if (shards > *o.stats) return refuse(o, bad(TextId::SolveShardValue));
+        const tools::StatsRun run = tools::shardOf(
+            tools::StatsRun{*o.stats, o.seed.value_or(1), o.limits, o.jobs.value_or(0), o.difficulty}, shard, shards);
         const tools::StatsSummary summary = tools::runStats(run);
         if (o.json)
             tools::printStatsJson(std::cout, run, summary);

@@ -40,24 +40,8 @@ namespace {
 // shared between threads.
 bool harder(const HardDeal& a, const HardDeal& b) { return a.nodes != b.nodes ? a.nodes > b.nodes : a.seed < b.seed; }
 
-struct WorkerTally {
-    int won = 0;
-    int lost = 0;
-    int undecided = 0;
-    std::uint64_t totalNanoseconds = 0;
-    std::uint64_t totalNodes = 0;
-    std::uint64_t worstNanoseconds = 0;
-    std::uint64_t worstNodes = 0;
-    std::uint64_t worstSeed = 0;
-    bool any = false;
-    std::size_t peakSearchBytes = 0;
-    std::vector<HardDeal> hardest;  // a heap under harder(): the easiest kept on top
-    int bands[3] = {0, 0, 0};
-    int unmeasured = 0;
-};
-
 // The first of equal times names the deal, as a single thread would.
-void keepIfSlowest(WorkerTally& tally, std::uint64_t nanoseconds, std::uint64_t seed)
+void keepIfSlowest(StatsTally& tally, std::uint64_t nanoseconds, std::uint64_t seed)
 {
     if (!tally.any || nanoseconds > tally.worstNanoseconds ||
         (nanoseconds == tally.worstNanoseconds && seed < tally.worstSeed)) {
@@ -79,52 +63,133 @@ void keepIfHard(std::vector<HardDeal>& kept, HardDeal deal)
     }
 }
 
+double secondsOf(std::uint64_t nanoseconds) { return static_cast<double>(nanoseconds) / 1e9; }
+
 }  // namespace
+
+StatsRun shardOf(StatsRun whole, int shard, int shards)
+{
+    const auto at = [&](int k) { return static_cast<int>(static_cast<long long>(whole.deals) * k / shards); };
+    StatsRun part = whole;
+    part.rangeFirstSeed = whole.firstSeed;
+    part.rangeDeals = whole.deals;
+    part.shard = shard;
+    part.shards = shards;
+    part.firstSeed = whole.firstSeed + static_cast<std::uint64_t>(at(shard - 1));
+    part.deals = at(shard) - at(shard - 1);
+    return part;
+}
+
+void StatsTally::add(const DealOutcome& deal)
+{
+    ++(deal.verdict == solver::Verdict::Won    ? won
+       : deal.verdict == solver::Verdict::Lost ? lost
+                                               : undecided);
+    if (deal.band >= 0 && deal.band < 3) ++bands[deal.band];
+    if (deal.band == 3) ++unmeasured;
+    times->add(deal.nanoseconds);
+    nodes->add(deal.nodes);
+    totalNanoseconds += deal.nanoseconds;
+    totalNodes += deal.nodes;
+    worstNodes = std::max(worstNodes, deal.nodes);
+    keepIfSlowest(*this, deal.nanoseconds, deal.seed);
+    peakSearchBytes = std::max(peakSearchBytes, deal.peakBytes);
+    keepIfHard(hardest, HardDeal{deal.seed, deal.nodes, secondsOf(deal.nanoseconds), deal.nanoseconds, deal.verdict, {}});
+}
+
+void StatsTally::merge(const StatsTally& other)
+{
+    won += other.won;
+    lost += other.lost;
+    undecided += other.undecided;
+    for (int b = 0; b < 3; ++b) bands[b] += other.bands[b];
+    unmeasured += other.unmeasured;
+    totalNanoseconds += other.totalNanoseconds;
+    totalNodes += other.totalNodes;
+    worstNodes = std::max(worstNodes, other.worstNodes);
+    if (other.any) keepIfSlowest(*this, other.worstNanoseconds, other.worstSeed);
+    peakSearchBytes = std::max(peakSearchBytes, other.peakSearchBytes);
+    for (const HardDeal& deal : other.hardest) keepIfHard(hardest, deal);
+    if (other.times != times) times->merge(*other.times);
+    if (other.nodes != nodes) nodes->merge(*other.nodes);
+}
+
+StatsTally StatsTally::sharingHistograms() const
+{
+    StatsTally tally;
+    tally.times = times;
+    tally.nodes = nodes;
+    return tally;
+}
+
+StatsSummary summarize(StatsTally tally, int jobs, double wallSeconds)
+{
+    StatsSummary s;
+    s.jobs = jobs;
+    s.wallSeconds = wallSeconds;
+    s.won = tally.won;
+    s.lost = tally.lost;
+    s.undecided = tally.undecided;
+    for (int b = 0; b < 3; ++b) s.bands[b] = tally.bands[b];
+    s.unmeasured = tally.unmeasured;
+    s.peakSearchBytes = tally.peakSearchBytes;
+    s.hardest = tally.hardest;
+    std::sort(s.hardest.begin(), s.hardest.end(), harder);
+    for (HardDeal& deal : s.hardest) deal.dealText = formatDealText(seededDeck(deal.seed));
+
+    const int decided = s.won + s.lost;
+    s.winnable = decided == 0 ? 0 : static_cast<double>(s.won) / decided;
+    s.winnable95 = wilsonInterval(s.won, decided);
+    const auto count = static_cast<std::uint64_t>(tally.deals());
+    if (count > 0) {
+        s.totalSeconds = secondsOf(tally.totalNanoseconds);
+        s.totalNodes = tally.totalNodes;
+        s.worstSeconds = secondsOf(tally.worstNanoseconds);
+        s.worstSeed = tally.worstSeed;
+        s.meanSeconds = s.totalSeconds / static_cast<double>(count);
+        s.medianSeconds = secondsOf(tally.times->atRank(count / 2));
+        s.p99Seconds = secondsOf(tally.times->atRank(std::min(count - 1, count * 99 / 100)));
+        s.medianNodes = tally.nodes->atRank(count / 2);
+        s.worstNodes = tally.worstNodes;
+    }
+    s.tally = std::move(tally);
+    return s;
+}
 
 StatsSummary runStats(const StatsRun& run)
 {
-    StatsSummary s;
     const std::size_t count = run.deals > 0 ? static_cast<std::size_t>(run.deals) : 0;
-    s.jobs = std::clamp(run.jobs > 0 ? run.jobs : coreCount(), 1, std::max(1, run.deals));
+    const int jobs = std::clamp(run.jobs > 0 ? run.jobs : coreCount(), 1, std::max(1, run.deals));
     // Nothing is kept per deal, so that a hundred million deals take the
     // memory of ten thousand: running totals, the slowest and hardest
     // deals, and histograms fine enough for the median and the 99th
-    // percentile (times are counted in nanoseconds).
-    LogHistogram times;
-    LogHistogram nodes;
-    std::vector<WorkerTally> tallies(static_cast<std::size_t>(s.jobs));
+    // percentile (times are counted in nanoseconds), shared by the threads.
+    StatsTally all;
+    std::vector<StatsTally> tallies;
+    for (int t = 0; t < jobs; ++t) tallies.push_back(all.sharingHistograms());
 
     // Small chunks keep the threads busy to the end: a few deals take a
     // thousand times the median.
     constexpr std::size_t kChunk = 64;
     std::atomic<std::size_t> next{0};
-    auto work = [&](WorkerTally& tally) {
+    auto work = [&](StatsTally& tally) {
         for (;;) {
             const std::size_t from = next.fetch_add(kChunk);
             if (from >= count) return;
             for (std::size_t k = from; k < std::min(count, from + kChunk); ++k) {
-                const std::uint64_t seed = run.firstSeed + k;
-                const solver::Position start = solver::positionOfDeck(seededDeck(seed));
+                DealOutcome deal;
+                deal.seed = run.firstSeed + k;
+                const solver::Position start = solver::positionOfDeck(seededDeck(deal.seed));
                 const solver::SolveResult r = solver::solve(start, run.limits);
                 if (run.difficulty && r.verdict == solver::Verdict::Won) {
-                    if (const std::optional<double> share =
-                            solver::aliveShare(start, r.moves, solver::kDifficultyBudget))
-                        ++tally.bands[static_cast<int>(solver::bandOf(*share))];
-                    else
-                        ++tally.unmeasured;
+                    const std::optional<double> share = solver::aliveShare(start, r.moves, solver::kDifficultyBudget);
+                    deal.band = share ? static_cast<int>(solver::bandOf(*share)) : 3;
                 }
-                ++(r.verdict == solver::Verdict::Won    ? tally.won
-                   : r.verdict == solver::Verdict::Lost ? tally.lost
-                                                        : tally.undecided);
-                const auto nanoseconds = static_cast<std::uint64_t>(std::llround(r.seconds * 1e9));
-                times.add(nanoseconds);
-                nodes.add(r.nodes);
-                tally.totalNanoseconds += nanoseconds;
-                tally.totalNodes += r.nodes;
-                tally.worstNodes = std::max(tally.worstNodes, r.nodes);
-                keepIfSlowest(tally, nanoseconds, seed);
-                tally.peakSearchBytes = std::max(tally.peakSearchBytes, r.peakBytes);
-                keepIfHard(tally.hardest, HardDeal{seed, r.nodes, r.seconds, r.verdict, {}});
+                deal.verdict = r.verdict;
+                deal.nanoseconds = static_cast<std::uint64_t>(std::llround(r.seconds * 1e9));
+                deal.nodes = r.nodes;
+                deal.peakBytes = r.peakBytes;
+                tally.add(deal);
             }
         }
     };
@@ -134,41 +199,9 @@ StatsSummary runStats(const StatsRun& run)
         for (std::size_t t = 1; t < tallies.size(); ++t) threads.emplace_back(work, std::ref(tallies[t]));
         work(tallies[0]);
     }
-    s.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-
-    WorkerTally all;
-    for (const WorkerTally& tally : tallies) {
-        s.won += tally.won;
-        s.lost += tally.lost;
-        s.undecided += tally.undecided;
-        for (int b = 0; b < 3; ++b) s.bands[b] += tally.bands[b];
-        s.unmeasured += tally.unmeasured;
-        all.totalNanoseconds += tally.totalNanoseconds;
-        all.totalNodes += tally.totalNodes;
-        all.worstNodes = std::max(all.worstNodes, tally.worstNodes);
-        if (tally.any) keepIfSlowest(all, tally.worstNanoseconds, tally.worstSeed);
-        s.peakSearchBytes = std::max(s.peakSearchBytes, tally.peakSearchBytes);
-        s.hardest.insert(s.hardest.end(), tally.hardest.begin(), tally.hardest.end());
-    }
-    std::sort(s.hardest.begin(), s.hardest.end(), harder);
-    if (s.hardest.size() > kHardestKept) s.hardest.resize(kHardestKept);
-    for (HardDeal& deal : s.hardest) deal.dealText = formatDealText(seededDeck(deal.seed));
-
-    const int decided = s.won + s.lost;
-    s.winnable = decided == 0 ? 0 : static_cast<double>(s.won) / decided;
-    s.winnable95 = wilsonInterval(s.won, decided);
-    if (count == 0) return s;
-    auto seconds = [](std::uint64_t nanoseconds) { return static_cast<double>(nanoseconds) / 1e9; };
-    s.totalSeconds = seconds(all.totalNanoseconds);
-    s.totalNodes = all.totalNodes;
-    s.worstSeconds = seconds(all.worstNanoseconds);
-    s.worstSeed = all.worstSeed;
-    s.meanSeconds = s.totalSeconds / static_cast<double>(count);
-    s.medianSeconds = seconds(times.atRank(count / 2));
-    s.p99Seconds = seconds(times.atRank(std::min(count - 1, count * 99 / 100)));
-    s.medianNodes = nodes.atRank(count / 2);
-    s.worstNodes = all.worstNodes;
-    return s;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    for (const StatsTally& tally : tallies) all.merge(tally);
+    return summarize(std::move(all), jobs, wall);
 }
 
 namespace {
@@ -250,7 +283,46 @@ void printStatsJson(std::ostream& out, const StatsRun& run, const StatsSummary& 
             << (d.verdict == solver::Verdict::Won ? "won" : d.verdict == solver::Verdict::Lost ? "lost" : "undecided")
             << "\", \"deal\": " << jsonString(d.dealText) << "}";
     }
-    out << (s.hardest.empty() ? "]\n}\n" : "\n  ]\n}\n");
+    out << (s.hardest.empty() ? "]" : "\n  ]");
+    // What a merge needs to give exactly the figures of one run over the
+    // whole range: the part this run is, its limits and its tally in whole
+    // numbers, histograms bucket by bucket.
+    char limitSeconds[32];
+    std::snprintf(limitSeconds, sizeof limitSeconds, "%.17g", run.limits.maxSeconds);
+    const StatsTally& t = s.tally;
+    const bool whole = run.rangeDeals == 0;  // not cut into shards
+    out << ",\n  \"range\": {\"first_seed\": " << (whole ? run.firstSeed : run.rangeFirstSeed)
+        << ", \"deals\": " << (whole ? run.deals : run.rangeDeals)
+        << ", \"shard\": " << run.shard << ", \"of\": " << run.shards << "}"
+        << ",\n  \"limits\": {\"nodes\": " << run.limits.maxNodes << ", \"seconds\": " << limitSeconds
+        << ", \"difficulty\": " << (run.difficulty ? "true" : "false") << "}"
+        << ",\n  \"tally\": {\"wall_ns\": " << static_cast<std::uint64_t>(std::llround(s.wallSeconds * 1e9))
+        << ", \"total_ns\": " << t.totalNanoseconds << ", \"total_nodes\": " << t.totalNodes
+        << ", \"worst_ns\": " << t.worstNanoseconds << ", \"worst_seed\": " << t.worstSeed
+        << ", \"worst_nodes\": " << t.worstNodes << ", \"peak_search_bytes\": " << t.peakSearchBytes
+        << ", \"bands\": [" << t.bands[0] << ", " << t.bands[1] << ", " << t.bands[2] << ", " << t.unmeasured << "]"
+        << ",\n    \"hardest\": [";
+    for (std::size_t k = 0; k < s.hardest.size(); ++k) {
+        const HardDeal& d = s.hardest[k];
+        out << (k == 0 ? "" : ", ") << "[" << d.seed << ", " << d.nodes << ", " << d.nanoseconds << ", "
+            << static_cast<int>(d.verdict) << "]";
+    }
+    out << "]";
+    auto histogram = [&](const char* name, const LogHistogram& h) {
+        out << ",\n    \"" << name << "\": {\"count\": " << h.count() << ", \"least\": " << h.least()
+            << ", \"greatest\": " << h.greatest() << ", \"buckets\": [";
+        bool first = true;
+        for (std::size_t b = 0; b < LogHistogram::kBuckets; ++b) {
+            if (const std::uint64_t n = h.inBucket(b)) {
+                out << (first ? "" : ", ") << "[" << b << ", " << n << "]";
+                first = false;
+            }
+        }
+        out << "]}";
+    };
+    histogram("times_ns", *t.times);
+    histogram("nodes", *t.nodes);
+    out << "}\n}\n";
 }
 
 }  // namespace ravo::tools

@@ -3,10 +3,12 @@
 #include <random>
 #include <vector>
 
+#include "case_name.h"
 #include "solver_fixture.h"
 
 #include "play/history.h"
 #include "solver/hint.h"
+#include "solver/kept_verdict.h"
 
 namespace ravo::solver {
 namespace {
@@ -142,6 +144,92 @@ TEST(Hint, ALostTableWhoseEarlierTablesCannotBeDecidedIsNotCalledHopeless)
         return;
     }
     FAIL() << "no lost deal of that size among the seeds";
+}
+
+using ravo::testing::PrintTo;
+
+struct KeptCase {
+    const char* name;
+    const char* notes;  // the kept verdict of each table from the deal on: W, L, U (undecided) or - (none)
+    HintKind kind;
+    std::size_t movesBack;
+};
+
+// The verdicts the mark kept are answers: under a limit of one position,
+// far too little to decide any of these tables, the look back still finds
+// the last table kept as winnable, and searches only tables kept as
+// undecided or not judged at all (which that limit cannot decide).
+const KeptCase kKeptCases[] = {
+    {"lookups_alone", "WLLLL", HintKind::GoBack, 4},
+    {"the_latest_winnable", "WWWLL", HintKind::GoBack, 2},
+    {"lost_since_the_deal", "LLLLL", HintKind::LostFromDeal, 0},
+    {"an_unjudged_table_is_searched", "W-LLL", HintKind::Undecided, 0},
+    {"an_undecided_one_too", "WULLL", HintKind::Undecided, 0},
+    {"the_table_itself_unjudged", "WLLL-", HintKind::Undecided, 0},
+    {"a_winnable_table_needs_its_line", "WWWWW", HintKind::Undecided, 0},
+};
+
+class KeptVerdicts : public ::testing::TestWithParam<KeptCase> {};
+
+TEST_P(KeptVerdicts, AreLookedUpNotSearched)
+{
+    const KeptCase& c = GetParam();
+    const Limits onePosition{1, 0};
+    TableModel table = dealtTable(seededDeck(5));
+    History history;
+    history.begin(table);
+    std::vector<Successor> moves;
+    auto keep = [&](std::size_t index) {
+        switch (c.notes[index]) {
+        case 'W': keepVerdict(history, Verdict::Won); break;
+        case 'L': keepVerdict(history, Verdict::Lost); break;
+        case 'U': keepVerdict(history, Verdict::Undecided); break;
+        default: break;
+        }
+        ASSERT_EQ(solve(positionOf(table), onePosition).verdict, Verdict::Undecided) << "table " << index;
+    };
+    keep(0);
+    for (std::size_t k = 1; c.notes[k] != '\0'; ++k) {
+        generateMoves(positionOf(table), moves);
+        ASSERT_FALSE(moves.empty());
+        playMove(table, moves.back().move);
+        history.record(table, false);
+        keep(k);
+    }
+    const Hint hint = findHint(table, history, onePosition);
+    EXPECT_EQ(hint.kind, c.kind);
+    EXPECT_EQ(hint.movesBack, c.movesBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeptVerdicts, ::testing::ValuesIn(kKeptCases), ravo::testing::CaseName());
+
+// With the verdicts kept as the mark keeps them, every hint of played games
+// is the one a search of every table gives.
+TEST(Hint, KeptVerdictsGiveTheHintsOfTheSearch)
+{
+    std::mt19937_64 chance(31);
+    int wentBack = 0;
+    for (std::uint64_t seed = 1; seed <= 60 && !HasFailure(); ++seed) {
+        TableModel table = dealtTable(seededDeck(seed));
+        History plain = startedAt(table);
+        History kept = startedAt(table);
+        keepVerdict(kept, solve(positionOf(table), kTestLimits).verdict);
+        std::vector<Successor> moves;
+        for (int k = 0; k < 40; ++k) {
+            generateMoves(positionOf(table), moves);
+            if (moves.empty()) break;
+            playMove(table, moves[chance() % moves.size()].move);
+            plain.record(table, false);
+            kept.record(table, false);
+            keepVerdict(kept, solve(positionOf(table), kTestLimits).verdict);
+        }
+        const Hint searched = findHint(table, plain, kTestLimits);
+        const Hint looked = findHint(table, kept, kTestLimits);
+        ASSERT_EQ(looked.kind, searched.kind) << "seed " << seed;
+        EXPECT_EQ(looked.movesBack, searched.movesBack) << "seed " << seed;
+        wentBack += searched.kind == HintKind::GoBack;
+    }
+    EXPECT_GT(wentBack, 5);
 }
 
 TEST(Hint, ATableOffTheSpotsIsNotJudged)

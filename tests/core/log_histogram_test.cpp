@@ -91,3 +91,33 @@ TEST(LogHistogram, ThreadsAddAtOnce)
 }
 
 }  // namespace
+
+namespace {
+
+// Histograms of the parts of a run, merged, read back at every rank exactly
+// as one histogram that was given every value: quantiles of shards are
+// merged, never averaged.
+TEST(LogHistogram, MergedPartsReadAsOneHistogram)
+{
+    std::mt19937_64 random(11);
+    std::lognormal_distribution<double> spread(10.0, 2.5);
+    LogHistogram whole, left, right, empty;
+    std::vector<std::uint64_t> values;
+    for (int k = 0; k < 5000; ++k) {
+        const auto v = static_cast<std::uint64_t>(spread(random));
+        values.push_back(v);
+        whole.add(v);
+        (k % 3 == 0 ? left : right).add(v);
+    }
+    LogHistogram merged;
+    merged.merge(left);
+    merged.merge(empty);
+    merged.merge(right);
+    ASSERT_EQ(merged.count(), whole.count());
+    EXPECT_EQ(merged.least(), *std::min_element(values.begin(), values.end()));
+    EXPECT_EQ(merged.greatest(), *std::max_element(values.begin(), values.end()));
+    for (std::uint64_t rank = 0; rank < whole.count(); ++rank)
+        ASSERT_EQ(merged.atRank(rank), whole.atRank(rank)) << "rank " << rank;
+}
+
+}  // namespace

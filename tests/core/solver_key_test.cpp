@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "case_name.h"
 #include "reference_moves.h"
+#include "solver/search.h"
 #include "solver/state_key.h"
 #include "solver_fixture.h"
 
@@ -125,6 +127,50 @@ TEST(SolverKey, ADifferentSituationGetsADifferentKey)
     });
     EXPECT_GT(formOfKey.size(), 3000u);
 }
+
+}  // namespace
+}  // namespace ravo::solver
+
+namespace ravo::solver {
+namespace {
+
+using ravo::testing::PrintTo;
+
+struct StackCase {
+    const char* name;
+    // Cards stacked on the 5 of hearts at the top of grid row 2, column 1:
+    // rank and suit row of each.
+    std::vector<std::pair<int, int>> onIt;
+    bool regular;
+};
+
+// A stack is a run of the base's suit going away from it; anything else is
+// a table that play cannot make, which has no key and is not judged. (The
+// other cards lie on their foundations, which the key does not look into.)
+const StackCase kStacks[] = {
+    {"a_run_going_up", {{6, 1}, {7, 1}}, true},
+    {"a_run_going_down", {{4, 1}, {3, 1}}, true},
+    {"another_suit", {{6, 2}}, false},
+    {"a_gap_in_the_run", {{6, 1}, {8, 1}}, false},
+};
+
+class IrregularStacks : public ::testing::TestWithParam<StackCase> {};
+
+TEST_P(IrregularStacks, HaveNoKeyAndNoVerdict)
+{
+    const StackCase& c = GetParam();
+    Position p;
+    for (int i = 0; i < kCards; ++i) p.spot[i] = foundationSpot(cardOf(i).row);
+    const Spot base = spotAt(2, 1, false);
+    p.spot[indexOf(CardId{1, 5})] = base;
+    for (const auto& [rank, suit] : c.onIt) p.spot[indexOf(CardId{suit, rank})] = stackedSpot(base);
+    EXPECT_EQ(stateKey(p).irregular(), !c.regular);
+    if (!c.regular) {
+        EXPECT_EQ(solve(p, testing::kTestLimits).verdict, Verdict::Undecided);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IrregularStacks, ::testing::ValuesIn(kStacks), ravo::testing::CaseName());
 
 }  // namespace
 }  // namespace ravo::solver

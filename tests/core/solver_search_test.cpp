@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
 #include "solver_fixture.h"
 
 #include "solver/search.h"
+#include "solver/seen_set.h"
+#include "solver/state_key.h"
 #include "table/deal_random.h"
 
 namespace ravo::solver {
@@ -145,6 +148,36 @@ TEST(SolverSearch, EdgePositions)
     stuck.spot[indexOf(CardId::of(Suit::Clubs, Rank::Queen))] = kCentreSpot;
     stuck.spot[indexOf(CardId::of(Suit::Clubs, Rank::King))] = kOnCentreSpot;
     EXPECT_EQ(solve(stuck, testing::kTestLimits).verdict, Verdict::Lost);
+}
+
+}  // namespace
+}  // namespace ravo::solver
+
+namespace ravo::solver {
+namespace {
+
+// The set given back for the next search must forget every key, however
+// large it grew; and keys met before a growth are found after it.
+TEST(SeenSet, FindsEveryKeyAcrossGrowthAndForgetsThemWhenCleared)
+{
+    std::vector<StateKey> keys;
+    testing::forEachPlayedTable(
+        150, 80, 11, [&](const TableModel& table) { keys.push_back(stateKey(positionOf(table))); }, 3);
+    std::sort(keys.begin(), keys.end(), [](const StateKey& a, const StateKey& b) { return a.words < b.words; });
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    ASSERT_GT(keys.size(), 20'000u);  // past the slots kept by a clear
+    SeenSet seen;
+    for (int round = 0; round < 2; ++round) {
+        for (const StateKey& k : keys) ASSERT_TRUE(seen.insert(k));
+        EXPECT_EQ(seen.size(), keys.size());
+        for (const StateKey& k : keys) ASSERT_FALSE(seen.insert(k));
+        SeenSet copy;
+        copy.insertAll(seen);
+        for (const StateKey& k : keys) ASSERT_TRUE(copy.contains(k));
+        seen.clear();
+        EXPECT_EQ(seen.size(), 0u);
+        for (const StateKey& k : keys) ASSERT_FALSE(seen.contains(k));
+    }
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -33,6 +37,12 @@ namespace {
 // A search can run to its time limit, and a look back several times over,
 // on a busy machine.
 constexpr int kSearchWait = 30000;
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
 
 // Everything a player can see of the menu bar: titles, items, keys, states.
 QStringList menuBarShape(QMenuBar* bar)
@@ -484,6 +494,30 @@ private slots:
         h->quit();
         h->open();
         QVERIFY(!command("assistIndicator")->isChecked());
+    }
+
+    // A start reads the switch and writes nothing: the file stays the one
+    // written by hand, comment and all, not a copy the toolkit made anew.
+    void aStartWithTheIndicatorOnLeavesTheSettingsFileAlone()
+    {
+        const QString path = config.filePath("ravo/ravo.conf");
+        QVERIFY(QDir().mkpath(config.filePath("ravo")));
+        const QByteArray written = "; the player's own\n[assists]\ncanIStillWin=true\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(written), qint64(written.size()));
+        }
+        const QFileInfo before(path);
+        const ino_t inodeBefore = inodeOf(path);
+        h->open();
+        QVERIFY(command("assistIndicator")->isChecked());
+        QVERIFY(assists().indicator()->isVisible());
+        h->quit();
+        QCOMPARE(readAll(path), written);
+        const QFileInfo after(path);
+        QCOMPARE(after.fileTime(QFileDevice::FileModificationTime), before.fileTime(QFileDevice::FileModificationTime));
+        QCOMPARE(inodeOf(path), inodeBefore);
     }
 
     void theIndicatorNeverShowsAnAnswerForAnEarlierTable()

@@ -1,5 +1,6 @@
 // What a click repaints: only the rectangles of the cards it changed, and the
 // table built up from such partial repaints looks as a full repaint draws it.
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPaintEvent>
@@ -129,6 +130,33 @@ private slots:
         QCOMPARE(log.painted, expected);
         if (changed.empty()) QCOMPARE(log.events, 0);
         QCOMPARE(onScreen(), fullRepaint());
+    }
+
+    // The table losing and gaining the focus, as on every box that opens
+    // and closes over it: only the focus ring's rectangle is repainted, and
+    // nothing at all while no ring is shown.
+    void theFocusComingAndGoingRepaintsOnlyTheRing_data()
+    {
+        QTest::addColumn<bool>("ringShown");
+        QTest::newRow("ring shown") << true;
+        QTest::newRow("no ring") << false;
+    }
+    void theFocusComingAndGoingRepaintsOnlyTheRing()
+    {
+        QFETCH(bool, ringShown);
+        TableView* table = h->window->table();
+        if (ringShown) QTest::keyClick(table, Qt::Key_Right);
+        settle();
+        const QRect ring = table->focus().ringRect();
+        QCOMPARE(ring.isEmpty(), !ringShown);
+        for (const QEvent::Type type : {QEvent::FocusOut, QEvent::FocusIn}) {
+            log.clear();
+            QFocusEvent event(type, Qt::ActiveWindowFocusReason);
+            QCoreApplication::sendEvent(table, &event);
+            settle();
+            QCOMPARE(log.painted, ringShown ? QRegion(ring) : QRegion());
+            QCOMPARE(onScreen(), fullRepaint());
+        }
     }
 
     // A whole game of partial repaints leaves what one full repaint draws.

@@ -34,8 +34,11 @@ AssistsController::AssistsController(QMainWindow& window, TableModel& model, Tab
     connect(commands_.redo(), &QAction::triggered, this, &AssistsController::redo);
     connect(commands_.hint(), &QAction::triggered, this, &AssistsController::hint);
     connect(commands_.back(), &QAction::triggered, this, &AssistsController::backToWinnable);
+    // Checked before it is connected: reading the switch at start must not write it back.
+    const bool indicatorOn = indicatorSwitchedOn();
+    commands_.indicatorSwitch()->setChecked(indicatorOn);
     connect(commands_.indicatorSwitch(), &QAction::toggled, this, &AssistsController::setIndicatorOn);
-    commands_.indicatorSwitch()->setChecked(indicatorSwitchedOn());
+    if (indicatorOn) mark_.setOn(true);
     updateActions();
 }
 

@@ -226,17 +226,10 @@ void TableView::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-void TableView::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    repaintRing();
-}
+// Not QWidget's own handlers: they repaint the whole table, and only the ring changes.
+void TableView::focusInEvent(QFocusEvent*) { repaintRing(); }
 
-void TableView::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-    repaintRing();
-}
+void TableView::focusOutEvent(QFocusEvent*) { repaintRing(); }
 
 void TableView::click(const Hit& hit)
 {
