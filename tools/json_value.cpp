@@ -115,7 +115,7 @@ private:
             if (at_ >= text_.size() || text_[at_] != '"' || !string(key) || !take(':')) return false;
             JsonValue member;
             if (!read(member, depth + 1)) return false;
-            v.members.emplace_back(std::move(key), std::move(member));
+            v.members.push_back(JsonMember{std::move(key), std::move(member)});
         } while (take(','));
         return take('}');
     }

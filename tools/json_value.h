@@ -4,10 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace ravo::tools {
+
+struct JsonMember;
 
 // A JSON document read back, for the results that ravo-solve writes itself.
 // Numbers keep their text, so that 64-bit counts come back exactly.
@@ -17,11 +18,17 @@ struct JsonValue {
     bool boolean = false;
     std::string text;  // a number's digits or a string's characters
     std::vector<JsonValue> items;
-    std::vector<std::pair<std::string, JsonValue>> members;
+    std::vector<JsonMember> members;  // in the order written
 
     const JsonValue* find(std::string_view key) const;
     std::optional<std::uint64_t> whole() const;  // a number with no sign, point or exponent
     std::optional<double> number() const;
+};
+
+// A pair would need its value complete inside JsonValue, which it is not yet.
+struct JsonMember {
+    std::string name;
+    JsonValue value;
 };
 
 // The value of the whole text, or nothing when it is not well-formed JSON
