@@ -71,29 +71,34 @@ StateKey stateKey(const Position& p)
         base[line] = static_cast<std::uint8_t>(kFirstRowTopCode + before * kLineDistances);
     }
 
+    // A stacked card names the side its base lies on: the cards of its suit
+    // that lie where it lies make a run of ranks, and the card at the row top
+    // just past one end of that run is the base. Worked out once a run, not
+    // walked again for every card of it: mid-game stacks are long.
     bool irregular = false;
-    // A stacked card names the side its base lies on: going that way through
-    // the cards that lie where it lies reaches the card at the row top.
-    auto stackedCode = [&](int i, Spot s) -> std::uint8_t {
-        const int first = i - i % kRanksPerSuit;
-        for (const int step : {-1, +1}) {
-            int j = i + step;
-            while (j >= first && j < first + kRanksPerSuit && p.spot[j] == s) j += step;
-            if (j >= first && j < first + kRanksPerSuit && p.spot[j] == rowTopSpot(s))
-                return step < 0 ? kStackedTowardLower : kStackedTowardHigher;
+    std::array<std::uint8_t, kCards> codes;
+    for (int first = 0; first < kCards; first += kRanksPerSuit) {
+        const int end = first + kRanksPerSuit;
+        for (int i = first; i < end;) {
+            const Spot s = p.spot[i];
+            if (!kCodes.stack[s]) {
+                codes[static_cast<std::size_t>(i++)] = static_cast<std::uint8_t>(base[kCodes.line[s]] + kCodes.code[s]);
+                continue;
+            }
+            int j = i + 1;
+            while (j < end && p.spot[j] == s) ++j;
+            std::uint8_t code = kOffTableCode;
+            if (i > first && p.spot[i - 1] == rowTopSpot(s)) code = kStackedTowardLower;
+            else if (j < end && p.spot[j] == rowTopSpot(s)) code = kStackedTowardHigher;
+            else irregular = true;
+            for (; i < j; ++i) codes[static_cast<std::size_t>(i)] = code;
         }
-        irregular = true;
-        return kOffTableCode;
-    };
+    }
 
     // Ten codes to a word, built in a register; the last eight codes' 48
     // bits go into the low half of the fifth word and the top four bits of
     // the others, so that the key's bytes are the first kKeyBytes.
-    auto codeOf = [&](int i) -> std::uint64_t {
-        const Spot s = p.spot[i];
-        if (kCodes.stack[s]) return stackedCode(i, s);
-        return static_cast<std::uint8_t>(base[kCodes.line[s]] + kCodes.code[s]);
-    };
+    auto codeOf = [&](int i) -> std::uint64_t { return codes[static_cast<std::size_t>(i)]; };
     StateKey key;
     for (int w = 0; w < 5; ++w) {
         std::uint64_t word = 0;
