@@ -1,5 +1,7 @@
 #include "solver/moves.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "table/places.h"
@@ -16,10 +18,13 @@ struct Board {
     std::array<std::uint8_t, kSpotCount> count;
     std::array<int, kTopCount> minColumn;  // of the dealt cards at each Top
     std::array<int, kTopCount> maxColumn;
+    std::uint64_t fronts = 0;  // bit i: card i is the front card of its spot
 };
 
 int rankOf(int index) { return cardOf(index).col; }
 
+// Written without branches where the search can: whether a card lies at a
+// stacked spot, or widens its Top, follows no pattern a processor can guess.
 Board boardOf(const Position& p)
 {
     Board b;
@@ -27,23 +32,30 @@ Board boardOf(const Position& p)
     b.count.fill(0);
     b.minColumn.fill(geo::kGridColumns);
     b.maxColumn.fill(-1);
+    std::uint64_t stacked = 0;
     for (int i = 0; i < kCards; ++i) {
         const Spot s = p.spot[i];
         if (s == kOffTable) continue;
         ++b.count[s];
         const int t = spotTopIndex(s);
         const int column = spotColumn(s);
-        if (column < b.minColumn[t]) b.minColumn[t] = column;
-        if (column > b.maxColumn[t]) b.maxColumn[t] = column;
-        if (!spotStacked(s)) b.front[s] = static_cast<CardIndex>(i);
+        b.minColumn[t] = std::min(b.minColumn[t], column);
+        b.maxColumn[t] = std::max(b.maxColumn[t], column);
+        // A row top holds one card; the write is harmless for a stacked spot,
+        // which the loop below settles.
+        b.front[s] = static_cast<CardIndex>(i);
+        stacked |= std::uint64_t{spotStacked(s)} << i;
     }
     // The stacking order puts in front the card farthest in rank from the
     // card underneath (the ace, for a foundation).
-    std::array<int, kSpotCount> bestDistance;
-    bestDistance.fill(-1);
-    for (int i = 0; i < kCards; ++i) {
+    std::array<std::int8_t, kSpotCount> bestDistance;
+    for (std::uint64_t rest = stacked; rest != 0; rest &= rest - 1) {
+        const Spot s = p.spot[std::countr_zero(rest)];
+        bestDistance[s] = -1;
+    }
+    for (std::uint64_t rest = stacked; rest != 0; rest &= rest - 1) {
+        const int i = std::countr_zero(rest);
         const Spot s = p.spot[i];
-        if (s == kOffTable || !spotStacked(s)) continue;
         int baseRank = number(Rank::Ace);
         if (!isFoundationSpot(s)) {
             const CardIndex base = b.front[rowTopSpot(s)];
@@ -51,18 +63,18 @@ Board boardOf(const Position& p)
         }
         const int distance = std::abs(rankOf(i) - baseRank);
         if (distance > bestDistance[s]) {
-            bestDistance[s] = distance;
+            bestDistance[s] = static_cast<std::int8_t>(distance);
             b.front[s] = static_cast<CardIndex>(i);
         }
+    }
+    for (int i = 0; i < kCards; ++i) {
+        const Spot s = p.spot[i];
+        b.fronts |= std::uint64_t{s != kOffTable && b.front[s] == i} << i;
     }
     return b;
 }
 
-bool clickable(const Board& b, const Position& p, int i)
-{
-    const Spot s = p.spot[i];
-    return s != kOffTable && b.front[s] == i;
-}
+bool clickable(const Board& b, const Position&, int i) { return (b.fronts >> i) & 1; }
 
 // Further out in the half-line, as the selection check counts it.
 bool cardFurtherOut(const Board& b, Spot s)
@@ -171,7 +183,8 @@ void listMoves(const Position& p, Out& out, CellChoice choice)
     std::size_t openCount = 0;
     for (const Cell& cell : cells())
         if (b.count[cell.spot] == 0) open[openCount++] = &cell;
-    for (int i = 0; i < kCards; ++i) {
+    for (std::uint64_t candidates = b.fronts; candidates != 0; candidates &= candidates - 1) {
+        const int i = std::countr_zero(candidates);
         if (!selectable(b, p, i)) continue;
         const CardId card = cardOf(i);
         const Spot from = p.spot[i];
