@@ -1,6 +1,7 @@
 #include "solver/state_key.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace ravo::solver {
 
@@ -57,59 +58,106 @@ constexpr int kRanksPerSuit = 12;  // the dealt cards of a suit, 2 to king, in i
 
 }  // namespace
 
-StateKey stateKey(const Position& p)
+namespace {
+
+// Order of the lines by their lowest card; empty lines are all alike.
+void rankLines(const std::array<std::uint64_t, 9>& lineCards, std::array<std::uint8_t, 9>& lineBase)
 {
-    std::array<int, kUpperLines + 1> lowest;
-    lowest.fill(kCards);
-    for (int i = kCards - 1; i >= 0; --i) lowest[kCodes.line[p.spot[i]]] = i;
-    // Order of the lines by their lowest card; empty lines are all alike.
-    std::array<std::uint8_t, kUpperLines + 1> base{};
+    std::array<int, kUpperLines> lowest;
+    for (int line = 0; line < kUpperLines; ++line)
+        lowest[line] = lineCards[line] == 0 ? kCards : std::countr_zero(lineCards[line]);
     for (int line = 0; line < kUpperLines; ++line) {
         int before = 0;
         for (int other = 0; other < kUpperLines; ++other)
             before += lowest[other] < lowest[line] || (lowest[other] == lowest[line] && other < line);
-        base[line] = static_cast<std::uint8_t>(kFirstRowTopCode + before * kLineDistances);
+        lineBase[line] = static_cast<std::uint8_t>(kFirstRowTopCode + before * kLineDistances);
     }
+    lineBase[kNotInALine] = 0;
+}
 
-    // A stacked card names the side its base lies on: the cards of its suit
-    // that lie where it lies make a run of ranks, and the card at the row top
-    // just past one end of that run is the base. Worked out once a run, not
-    // walked again for every card of it: mid-game stacks are long.
+// A stacked card names the side its base lies on: the cards of its suit
+// that lie where it lies make a run of ranks, and the card at the row top
+// just past one end of that run is the base. Worked out once a run, not
+// walked again for every card of it: mid-game stacks are long.
+void codeSuit(const Position& p, int suit, KeyParts& parts)
+{
+    const int first = suit * kRanksPerSuit;
+    const int end = first + kRanksPerSuit;
     bool irregular = false;
-    std::array<std::uint8_t, kCards> codes;
-    for (int first = 0; first < kCards; first += kRanksPerSuit) {
-        const int end = first + kRanksPerSuit;
-        for (int i = first; i < end;) {
-            const Spot s = p.spot[i];
-            if (!kCodes.stack[s]) {
-                codes[static_cast<std::size_t>(i++)] = static_cast<std::uint8_t>(base[kCodes.line[s]] + kCodes.code[s]);
-                continue;
-            }
-            int j = i + 1;
-            while (j < end && p.spot[j] == s) ++j;
-            std::uint8_t code = kOffTableCode;
-            if (i > first && p.spot[i - 1] == rowTopSpot(s)) code = kStackedTowardLower;
-            else if (j < end && p.spot[j] == rowTopSpot(s)) code = kStackedTowardHigher;
-            else irregular = true;
-            for (; i < j; ++i) codes[static_cast<std::size_t>(i)] = code;
+    for (int i = first; i < end;) {
+        const Spot s = p.spot[i];
+        if (!kCodes.stack[s]) {
+            parts.codes[static_cast<std::size_t>(i++)] =
+                static_cast<std::uint8_t>(parts.lineBase[kCodes.line[s]] + kCodes.code[s]);
+            continue;
+        }
+        int j = i + 1;
+        while (j < end && p.spot[j] == s) ++j;
+        std::uint8_t code = kOffTableCode;
+        if (i > first && p.spot[i - 1] == rowTopSpot(s)) code = kStackedTowardLower;
+        else if (j < end && p.spot[j] == rowTopSpot(s)) code = kStackedTowardHigher;
+        else irregular = true;
+        for (; i < j; ++i) parts.codes[static_cast<std::size_t>(i)] = code;
+    }
+    const auto bit = static_cast<std::uint8_t>(1u << suit);
+    parts.irregularSuits = static_cast<std::uint8_t>(irregular ? parts.irregularSuits | bit : parts.irregularSuits & ~bit);
+}
+
+constexpr int kSuits = kCards / kRanksPerSuit;
+
+}  // namespace
+
+KeyParts keyParts(const Position& p)
+{
+    KeyParts parts;
+    for (int i = 0; i < kCards; ++i) parts.lineCards[kCodes.line[p.spot[i]]] |= std::uint64_t{1} << i;
+    rankLines(parts.lineCards, parts.lineBase);
+    for (int suit = 0; suit < kSuits; ++suit) codeSuit(p, suit, parts);
+    return parts;
+}
+
+void keyPartsAfter(const KeyParts& before, const Position& after, CardIndex moved, KeyParts& out)
+{
+    const int suit = moved / kRanksPerSuit;
+    out = before;
+    const int first = suit * kRanksPerSuit;
+    const std::uint64_t suitCards = ((std::uint64_t{1} << kRanksPerSuit) - 1) << first;
+    for (std::uint64_t& cards : out.lineCards) cards &= ~suitCards;
+    for (int i = first; i < first + kRanksPerSuit; ++i)
+        out.lineCards[kCodes.line[after.spot[i]]] |= std::uint64_t{1} << i;
+    rankLines(out.lineCards, out.lineBase);
+    // A line that changed rank renames the cards at its row tops; the moved
+    // suit's own cards are named again below in any case.
+    for (int line = 0; line < kUpperLines; ++line) {
+        if (out.lineBase[line] == before.lineBase[line]) continue;
+        for (std::uint64_t rest = out.lineCards[line] & ~suitCards; rest != 0; rest &= rest - 1) {
+            const int i = std::countr_zero(rest);
+            const Spot s = after.spot[i];
+            if (!kCodes.stack[s]) out.codes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(out.lineBase[line] + kCodes.code[s]);
         }
     }
+    codeSuit(after, suit, out);
+}
 
+StateKey keyOf(const KeyParts& parts)
+{
     // Ten codes to a word, built in a register; the last eight codes' 48
     // bits go into the low half of the fifth word and the top four bits of
     // the others, so that the key's bytes are the first kKeyBytes.
-    auto codeOf = [&](int i) -> std::uint64_t { return codes[static_cast<std::size_t>(i)]; };
     StateKey key;
     for (int w = 0; w < 5; ++w) {
         std::uint64_t word = 0;
-        for (int k = std::min(9, kCards - 1 - w * 10); k >= 0; --k) word = (word << 6) | codeOf(w * 10 + k);
+        for (int k = std::min(9, kCards - 1 - w * 10); k >= 0; --k)
+            word = (word << 6) | parts.codes[static_cast<std::size_t>(w * 10 + k)];
         key.words[static_cast<std::size_t>(w)] = word;
     }
     const std::uint64_t last = key.words[4];
     for (int w = 0; w < 4; ++w) key.words[static_cast<std::size_t>(w)] |= ((last >> (32 + 4 * w)) & 0xF) << 60;
-    key.words[4] = (last & 0xFFFFFFFFull) | (irregular ? std::uint64_t{1} << 32 : 0);
+    key.words[4] = (last & 0xFFFFFFFFull) | (parts.irregularSuits != 0 ? std::uint64_t{1} << 32 : 0);
     return key;
 }
+
+StateKey stateKey(const Position& p) { return keyOf(keyParts(p)); }
 
 std::size_t StateKeyHash::operator()(const StateKey& k) const
 {
