@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace ravo::solver {
 
@@ -61,18 +62,30 @@ constexpr int kRanksPerSuit = 12;  // the dealt cards of a suit, 2 to king, in i
 namespace {
 
 // Order of the lines by their lowest card; empty lines are all alike.
-void rankLines(const std::array<std::uint64_t, 9>& lineCards, std::array<std::uint8_t, 9>& lineBase)
+void rankLines(KeyParts& parts)
 {
-    std::array<int, kUpperLines> lowest;
     for (int line = 0; line < kUpperLines; ++line)
-        lowest[line] = lineCards[line] == 0 ? kCards : std::countr_zero(lineCards[line]);
+        parts.lowest[line] = static_cast<std::uint8_t>(
+            parts.lineCards[line] == 0 ? kCards : std::countr_zero(parts.lineCards[line]));
     for (int line = 0; line < kUpperLines; ++line) {
         int before = 0;
         for (int other = 0; other < kUpperLines; ++other)
-            before += lowest[other] < lowest[line] || (lowest[other] == lowest[line] && other < line);
-        lineBase[line] = static_cast<std::uint8_t>(kFirstRowTopCode + before * kLineDistances);
+            before += parts.lowest[other] < parts.lowest[line] ||
+                      (parts.lowest[other] == parts.lowest[line] && other < line);
+        parts.lineBase[line] = static_cast<std::uint8_t>(kFirstRowTopCode + before * kLineDistances);
     }
-    lineBase[kNotInALine] = 0;
+    parts.lineBase[kNotInALine] = 0;
+}
+
+// The codes of cards first .. first + 7, one byte each, side by side in six
+// bits each, the first lowest.
+std::uint64_t packEight(const std::uint8_t* codes)
+{
+    std::uint64_t x;
+    std::memcpy(&x, codes, sizeof x);
+    x = (x & 0x003F003F003F003Full) | ((x & 0x3F003F003F003F00ull) >> 2);
+    x = (x & 0x00000FFF00000FFFull) | ((x & 0x0FFF00000FFF0000ull) >> 4);
+    return (x & 0x0000000000FFFFFFull) | ((x & 0x00FFFFFF00000000ull) >> 8);
 }
 
 // A stacked card names the side its base lies on: the cards of its suit
@@ -111,7 +124,7 @@ KeyParts keyParts(const Position& p)
 {
     KeyParts parts;
     for (int i = 0; i < kCards; ++i) parts.lineCards[kCodes.line[p.spot[i]]] |= std::uint64_t{1} << i;
-    rankLines(parts.lineCards, parts.lineBase);
+    rankLines(parts);
     for (int suit = 0; suit < kSuits; ++suit) codeSuit(p, suit, parts);
     return parts;
 }
@@ -125,7 +138,11 @@ void keyPartsAfter(const KeyParts& before, const Position& after, CardIndex move
     for (std::uint64_t& cards : out.lineCards) cards &= ~suitCards;
     for (int i = first; i < first + kRanksPerSuit; ++i)
         out.lineCards[kCodes.line[after.spot[i]]] |= std::uint64_t{1} << i;
-    rankLines(out.lineCards, out.lineBase);
+    std::array<std::uint8_t, kUpperLines> lowest;
+    for (int line = 0; line < kUpperLines; ++line)
+        lowest[line] = static_cast<std::uint8_t>(out.lineCards[line] == 0 ? kCards : std::countr_zero(out.lineCards[line]));
+    // The order of the lines changes only with a line's lowest card.
+    if (lowest != before.lowest) rankLines(out);
     // A line that changed rank renames the cards at its row tops; the moved
     // suit's own cards are named again below in any case.
     for (int line = 0; line < kUpperLines; ++line) {
@@ -141,16 +158,16 @@ void keyPartsAfter(const KeyParts& before, const Position& after, CardIndex move
 
 StateKey keyOf(const KeyParts& parts)
 {
-    // Ten codes to a word, built in a register; the last eight codes' 48
-    // bits go into the low half of the fifth word and the top four bits of
-    // the others, so that the key's bytes are the first kKeyBytes.
+    // Ten codes to a word, the first lowest; the last eight codes' 48 bits
+    // go into the low half of the fifth word and the top four bits of the
+    // others, so that the key's bytes are the first kKeyBytes.
     StateKey key;
-    for (int w = 0; w < 5; ++w) {
-        std::uint64_t word = 0;
-        for (int k = std::min(9, kCards - 1 - w * 10); k >= 0; --k)
-            word = (word << 6) | parts.codes[static_cast<std::size_t>(w * 10 + k)];
-        key.words[static_cast<std::size_t>(w)] = word;
-    }
+    const std::uint8_t* codes = parts.codes.data();
+    for (int w = 0; w < 4; ++w)
+        key.words[static_cast<std::size_t>(w)] = packEight(codes + 10 * w) |
+                                                 std::uint64_t{codes[10 * w + 8]} << 48 |
+                                                 std::uint64_t{codes[10 * w + 9]} << 54;
+    key.words[4] = packEight(codes + 40);
     const std::uint64_t last = key.words[4];
     for (int w = 0; w < 4; ++w) key.words[static_cast<std::size_t>(w)] |= ((last >> (32 + 4 * w)) & 0xF) << 60;
     key.words[4] = (last & 0xFFFFFFFFull) | (parts.irregularSuits != 0 ? std::uint64_t{1} << 32 : 0);

@@ -44,6 +44,7 @@ struct KeyParts {
     std::array<std::uint8_t, kCards> codes{};
     std::array<std::uint64_t, 9> lineCards{};  // bit i: card i lies in that upper half-line (the ninth: elsewhere)
     std::array<std::uint8_t, 9> lineBase{};    // the first code of each line's rank
+    std::array<std::uint8_t, 8> lowest{};      // each upper line's lowest card, kCards when empty
     std::uint8_t irregularSuits = 0;           // bit r: suit row r has a stacked card with no base
 };
 
