@@ -176,15 +176,26 @@ StateKey keyOf(const KeyParts& parts)
 
 StateKey stateKey(const Position& p) { return keyOf(keyParts(p)); }
 
+namespace {
+__extension__ using Wide = unsigned __int128;  // GCC and Clang: the product's high half in one multiply
+
+// The high and low halves of a full product folded together: each bit of
+// either factor reaches most bits of the result.
+std::uint64_t fold(std::uint64_t a, std::uint64_t b)
+{
+    const Wide product = static_cast<Wide>(a) * b;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+}  // namespace
+
+// Three products that do not wait for one another, then one to mix them:
+// the search hashes every position it meets.
 std::size_t StateKeyHash::operator()(const StateKey& k) const
 {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull;
-    for (std::uint64_t w : k.words) {
-        h ^= w + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-        h *= 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 31;
-    }
-    return static_cast<std::size_t>(h);
+    const std::uint64_t h = fold(k.words[0] ^ 0xA0761D6478BD642Full, k.words[1] ^ 0xE7037ED1A0B428DBull) ^
+                            fold(k.words[2] ^ 0x8EBC6AF09C88C6E3ull, k.words[3] ^ 0x589965CC75374CC3ull) ^
+                            fold(k.words[4] ^ 0x1D8E4E27C47D124Full, 0x9E3779B97F4A7C15ull);
+    return static_cast<std::size_t>(fold(h ^ 0xE7037ED1A0B428DBull, 0xBF58476D1CE4E5B9ull));
 }
 
 }  // namespace ravo::solver
