@@ -113,7 +113,8 @@ void codeSuit(const Position& p, int suit, KeyParts& parts)
         for (; i < j; ++i) parts.codes[static_cast<std::size_t>(i)] = code;
     }
     const auto bit = static_cast<std::uint8_t>(1u << suit);
-    parts.irregularSuits = static_cast<std::uint8_t>(irregular ? parts.irregularSuits | bit : parts.irregularSuits & ~bit);
+    parts.irregularSuits =
+        static_cast<std::uint8_t>(irregular ? parts.irregularSuits | bit : parts.irregularSuits & ~bit);
 }
 
 constexpr int kSuits = kCards / kRanksPerSuit;
@@ -140,7 +141,8 @@ void keyPartsAfter(const KeyParts& before, const Position& after, CardIndex move
         out.lineCards[kCodes.line[after.spot[i]]] |= std::uint64_t{1} << i;
     std::array<std::uint8_t, kUpperLines> lowest;
     for (int line = 0; line < kUpperLines; ++line)
-        lowest[line] = static_cast<std::uint8_t>(out.lineCards[line] == 0 ? kCards : std::countr_zero(out.lineCards[line]));
+        lowest[line] =
+            static_cast<std::uint8_t>(out.lineCards[line] == 0 ? kCards : std::countr_zero(out.lineCards[line]));
     // The order of the lines changes only with a line's lowest card.
     if (lowest != before.lowest) rankLines(out);
     // A line that changed rank renames the cards at its row tops; the moved
@@ -150,7 +152,8 @@ void keyPartsAfter(const KeyParts& before, const Position& after, CardIndex move
         for (std::uint64_t rest = out.lineCards[line] & ~suitCards; rest != 0; rest &= rest - 1) {
             const int i = std::countr_zero(rest);
             const Spot s = after.spot[i];
-            if (!kCodes.stack[s]) out.codes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(out.lineBase[line] + kCodes.code[s]);
+            if (!kCodes.stack[s])
+                out.codes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(out.lineBase[line] + kCodes.code[s]);
         }
     }
     codeSuit(after, suit, out);
