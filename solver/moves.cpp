@@ -1,5 +1,7 @@
 #include "solver/moves.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "table/places.h"
@@ -13,37 +15,42 @@ constexpr int kTopCount = geo::kGridRows * 2;
 // What the checks ask of a position, gathered once per position.
 struct Board {
     std::array<CardIndex, kSpotCount> front;  // the card a click on the spot reaches
-    std::array<std::uint8_t, kSpotCount> count;
-    std::array<int, kTopCount> minColumn;  // of the dealt cards at each Top
-    std::array<int, kTopCount> maxColumn;
+    std::array<bool, kSpotCount> held;  // a dealt card lies there
+    std::array<std::uint16_t, kTopCount> columns;  // of the dealt cards at each Top, bit c for column c
+    std::uint64_t fronts = 0;  // bit i: card i is the front card of its spot
 };
 
 int rankOf(int index) { return cardOf(index).col; }
 
+// Written without branches where the search can: whether a card lies at a
+// stacked spot, or widens its Top, follows no pattern a processor can guess.
 Board boardOf(const Position& p)
 {
     Board b;
     b.front.fill(kNoCard);
-    b.count.fill(0);
-    b.minColumn.fill(geo::kGridColumns);
-    b.maxColumn.fill(-1);
+    b.held.fill(false);
+    b.columns.fill(0);
+    std::uint64_t stacked = 0;
     for (int i = 0; i < kCards; ++i) {
         const Spot s = p.spot[i];
         if (s == kOffTable) continue;
-        ++b.count[s];
-        const int t = spotTopIndex(s);
-        const int column = spotColumn(s);
-        if (column < b.minColumn[t]) b.minColumn[t] = column;
-        if (column > b.maxColumn[t]) b.maxColumn[t] = column;
-        if (!spotStacked(s)) b.front[s] = static_cast<CardIndex>(i);
+        b.held[s] = true;
+        b.columns[spotTopIndex(s)] |= static_cast<std::uint16_t>(1u << spotColumn(s));
+        // A row top holds one card; the write is harmless for a stacked spot,
+        // which the loop below settles.
+        b.front[s] = static_cast<CardIndex>(i);
+        stacked |= std::uint64_t{spotStacked(s)} << i;
     }
     // The stacking order puts in front the card farthest in rank from the
     // card underneath (the ace, for a foundation).
-    std::array<int, kSpotCount> bestDistance;
-    bestDistance.fill(-1);
-    for (int i = 0; i < kCards; ++i) {
+    std::array<std::int8_t, kSpotCount> bestDistance;
+    for (std::uint64_t rest = stacked; rest != 0; rest &= rest - 1) {
+        const Spot s = p.spot[std::countr_zero(rest)];
+        bestDistance[s] = -1;
+    }
+    for (std::uint64_t rest = stacked; rest != 0; rest &= rest - 1) {
+        const int i = std::countr_zero(rest);
         const Spot s = p.spot[i];
-        if (s == kOffTable || !spotStacked(s)) continue;
         int baseRank = number(Rank::Ace);
         if (!isFoundationSpot(s)) {
             const CardIndex base = b.front[rowTopSpot(s)];
@@ -51,26 +58,30 @@ Board boardOf(const Position& p)
         }
         const int distance = std::abs(rankOf(i) - baseRank);
         if (distance > bestDistance[s]) {
-            bestDistance[s] = distance;
+            bestDistance[s] = static_cast<std::int8_t>(distance);
             b.front[s] = static_cast<CardIndex>(i);
         }
+    }
+    for (int i = 0; i < kCards; ++i) {
+        const Spot s = p.spot[i];
+        b.fronts |= std::uint64_t{s != kOffTable && b.front[s] == i} << i;
     }
     return b;
 }
 
-bool clickable(const Board& b, const Position& p, int i)
-{
-    const Spot s = p.spot[i];
-    return s != kOffTable && b.front[s] == i;
-}
+// Whether Top t holds a dealt card left, or right, of the column.
+bool cardLeftOf(const Board& b, int t, int column) { return (b.columns[t] & ((1u << column) - 1)) != 0; }
+bool cardRightOf(const Board& b, int t, int column) { return (b.columns[t] >> (column + 1)) != 0; }
+
+bool clickable(const Board& b, const Position&, int i) { return (b.fronts >> i) & 1; }
 
 // Further out in the half-line, as the selection check counts it.
 bool cardFurtherOut(const Board& b, Spot s)
 {
     const int column = spotColumn(s);
     const int t = spotTopIndex(s);
-    if (column < kAceGridColumn) return b.minColumn[t] < column;
-    if (column > kAceGridColumn) return b.maxColumn[t] > column;
+    if (column < kAceGridColumn) return cardLeftOf(b, t, column);
+    if (column > kAceGridColumn) return cardRightOf(b, t, column);
     return false;
 }
 
@@ -80,24 +91,24 @@ bool selectable(const Board& b, const Position& p, int i)
     const Spot s = p.spot[i];
     const int column = spotColumn(s);
     if (spotStacked(s)) return column != kAceGridColumn;
-    if (b.count[stackedSpot(s)] > 0 || cardFurtherOut(b, s)) return false;
+    if (b.held[stackedSpot(s)] || cardFurtherOut(b, s)) return false;
     if (column != kAceGridColumn) return true;
     if (s != kCentreSpot) return false;
     // The centre-cell card, shut in while both sides of the bottom row hold cards.
     const int t = spotTopIndex(s);
-    return !(b.minColumn[t] < kAceGridColumn && b.maxColumn[t] > kAceGridColumn);
+    return !(cardLeftOf(b, t, kAceGridColumn) && cardRightOf(b, t, kAceGridColumn));
 }
 
 // The destination checks after the suit and rank tests.
 bool acceptsCard(const Board& b, const Position& p, Spot from, int target)
 {
     const Spot q = p.spot[target];
-    if (!spotStacked(q) && b.count[stackedSpot(q)] > 0) return false;
+    if (!spotStacked(q) && b.held[stackedSpot(q)]) return false;
     const int column = spotColumn(q);
     const int t = spotTopIndex(q);
     // The outer-end split puts the ace column on the left.
     const bool further =
-        spotReads(q, kLeftOfOuterEndSplit) ? b.minColumn[t] < column : b.maxColumn[t] > column;
+        spotReads(q, kLeftOfOuterEndSplit) ? cardLeftOf(b, t, column) : cardRightOf(b, t, column);
     if (further && !spotReads(q, kUpperStackedTop)) return false;
     if (spotReads(from, kAboveBottomRow) && spotReads(q, kBottomRowTop)) return false;
     return true;
@@ -170,8 +181,9 @@ void listMoves(const Position& p, Out& out, CellChoice choice)
     std::array<const Cell*, kPlaceCount> open{};
     std::size_t openCount = 0;
     for (const Cell& cell : cells())
-        if (b.count[cell.spot] == 0) open[openCount++] = &cell;
-    for (int i = 0; i < kCards; ++i) {
+        if (!b.held[cell.spot]) open[openCount++] = &cell;
+    for (std::uint64_t candidates = b.fronts; candidates != 0; candidates &= candidates - 1) {
+        const int i = std::countr_zero(candidates);
         if (!selectable(b, p, i)) continue;
         const CardId card = cardOf(i);
         const Spot from = p.spot[i];

@@ -89,6 +89,7 @@ struct Workspace {
     std::vector<Step> lists;  // the move lists of the whole line, end to end
     std::vector<Frame> line;
     std::vector<Position> at;  // at[k]: the position line[k] lists the moves of
+    std::vector<KeyParts> parts;  // parts[k]: what the key of at[k] is made of
 
     void clear()
     {
@@ -98,9 +99,11 @@ struct Workspace {
         lists.clear();
         line.clear();
         at.clear();
+        parts.clear();
         if (lists.capacity() > kKeptSteps) std::vector<Step>().swap(lists);
         if (line.capacity() > kKeptDepth) std::vector<Frame>().swap(line);
         if (at.capacity() > kKeptDepth) std::vector<Position>().swap(at);
+        if (parts.capacity() > kKeptDepth) std::vector<KeyParts>().swap(parts);
     }
 };
 
@@ -134,7 +137,7 @@ SolveResult search(const Position& start, const Limits& limits, Workspace& w, co
         result.verdict = verdict;
         result.seenBytes = seen.bytes();
         result.peakBytes = seen.bytes() + w.lists.capacity() * sizeof(Step) + w.line.capacity() * sizeof(Frame) +
-                           w.at.capacity() * sizeof(Position);
+                           w.at.capacity() * sizeof(Position) + w.parts.capacity() * sizeof(KeyParts);
         result.positionsSeen = seen.size();
         result.seconds = std::chrono::duration<double>(Clock::now() - began).count();
         return result;
@@ -152,13 +155,15 @@ SolveResult search(const Position& start, const Limits& limits, Workspace& w, co
         }
         return !(known && known->contains(key)) && seen.insert(key);
     };
-    if (!isNew(stateKey(start))) return finish(irregular ? Verdict::Undecided : Verdict::Lost);
+    KeyParts parts = keyParts(start);
+    if (!isNew(keyOf(parts))) return finish(irregular ? Verdict::Undecided : Verdict::Lost);
     auto expand = [&](const Position& p) {
         const std::size_t first = w.lists.size();
         generateSteps(p, w.lists, CellChoice::OneUpperCell);
         order(w.lists.data() + first, w.lists.data() + w.lists.size());
         w.line.push_back(Frame{first, w.lists.size(), first});
         w.at.push_back(p);
+        w.parts.push_back(parts);
         ++result.nodes;
     };
     expand(start);
@@ -170,6 +175,7 @@ SolveResult search(const Position& start, const Limits& limits, Workspace& w, co
             w.lists.resize(frame.first);
             w.line.pop_back();
             w.at.pop_back();
+            w.parts.pop_back();
             continue;
         }
         const Step step = w.lists[frame.next++];
@@ -178,7 +184,8 @@ SolveResult search(const Position& start, const Limits& limits, Workspace& w, co
         if (step.first == kOnCentreSpot) continue;
         after = w.at.back();
         apply(after, step);
-        if (!isNew(stateKey(after))) {
+        keyPartsAfter(w.parts.back(), after, step.card, parts);
+        if (!isNew(keyOf(parts))) {
             if (irregular) return finish(Verdict::Undecided);
             continue;
         }

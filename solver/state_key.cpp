@@ -1,6 +1,8 @@
 #include "solver/state_key.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace ravo::solver {
 
@@ -57,64 +59,146 @@ constexpr int kRanksPerSuit = 12;  // the dealt cards of a suit, 2 to king, in i
 
 }  // namespace
 
-StateKey stateKey(const Position& p)
+namespace {
+
+// Order of the lines by their lowest card; empty lines are all alike.
+void rankLines(KeyParts& parts)
 {
-    std::array<int, kUpperLines + 1> lowest;
-    lowest.fill(kCards);
-    for (int i = kCards - 1; i >= 0; --i) lowest[kCodes.line[p.spot[i]]] = i;
-    // Order of the lines by their lowest card; empty lines are all alike.
-    std::array<std::uint8_t, kUpperLines + 1> base{};
+    for (int line = 0; line < kUpperLines; ++line)
+        parts.lowest[line] = static_cast<std::uint8_t>(
+            parts.lineCards[line] == 0 ? kCards : std::countr_zero(parts.lineCards[line]));
     for (int line = 0; line < kUpperLines; ++line) {
         int before = 0;
         for (int other = 0; other < kUpperLines; ++other)
-            before += lowest[other] < lowest[line] || (lowest[other] == lowest[line] && other < line);
-        base[line] = static_cast<std::uint8_t>(kFirstRowTopCode + before * kLineDistances);
+            before += parts.lowest[other] < parts.lowest[line] ||
+                      (parts.lowest[other] == parts.lowest[line] && other < line);
+        parts.lineBase[line] = static_cast<std::uint8_t>(kFirstRowTopCode + before * kLineDistances);
     }
+    parts.lineBase[kNotInALine] = 0;
+}
 
+// The codes of cards first .. first + 7, one byte each, side by side in six
+// bits each, the first lowest.
+std::uint64_t packEight(const std::uint8_t* codes)
+{
+    std::uint64_t x;
+    std::memcpy(&x, codes, sizeof x);
+    x = (x & 0x003F003F003F003Full) | ((x & 0x3F003F003F003F00ull) >> 2);
+    x = (x & 0x00000FFF00000FFFull) | ((x & 0x0FFF00000FFF0000ull) >> 4);
+    return (x & 0x0000000000FFFFFFull) | ((x & 0x00FFFFFF00000000ull) >> 8);
+}
+
+// A stacked card names the side its base lies on: the cards of its suit
+// that lie where it lies make a run of ranks, and the card at the row top
+// just past one end of that run is the base. Worked out once a run, not
+// walked again for every card of it: mid-game stacks are long.
+void codeSuit(const Position& p, int suit, KeyParts& parts)
+{
+    const int first = suit * kRanksPerSuit;
+    const int end = first + kRanksPerSuit;
     bool irregular = false;
-    // A stacked card names the side its base lies on: going that way through
-    // the cards that lie where it lies reaches the card at the row top.
-    auto stackedCode = [&](int i, Spot s) -> std::uint8_t {
-        const int first = i - i % kRanksPerSuit;
-        for (const int step : {-1, +1}) {
-            int j = i + step;
-            while (j >= first && j < first + kRanksPerSuit && p.spot[j] == s) j += step;
-            if (j >= first && j < first + kRanksPerSuit && p.spot[j] == rowTopSpot(s))
-                return step < 0 ? kStackedTowardLower : kStackedTowardHigher;
-        }
-        irregular = true;
-        return kOffTableCode;
-    };
-
-    // Ten codes to a word, built in a register; the last eight codes' 48
-    // bits go into the low half of the fifth word and the top four bits of
-    // the others, so that the key's bytes are the first kKeyBytes.
-    auto codeOf = [&](int i) -> std::uint64_t {
+    for (int i = first; i < end;) {
         const Spot s = p.spot[i];
-        if (kCodes.stack[s]) return stackedCode(i, s);
-        return static_cast<std::uint8_t>(base[kCodes.line[s]] + kCodes.code[s]);
-    };
-    StateKey key;
-    for (int w = 0; w < 5; ++w) {
-        std::uint64_t word = 0;
-        for (int k = std::min(9, kCards - 1 - w * 10); k >= 0; --k) word = (word << 6) | codeOf(w * 10 + k);
-        key.words[static_cast<std::size_t>(w)] = word;
+        if (!kCodes.stack[s]) {
+            parts.codes[static_cast<std::size_t>(i++)] =
+                static_cast<std::uint8_t>(parts.lineBase[kCodes.line[s]] + kCodes.code[s]);
+            continue;
+        }
+        int j = i + 1;
+        while (j < end && p.spot[j] == s) ++j;
+        std::uint8_t code = kOffTableCode;
+        if (i > first && p.spot[i - 1] == rowTopSpot(s)) code = kStackedTowardLower;
+        else if (j < end && p.spot[j] == rowTopSpot(s)) code = kStackedTowardHigher;
+        else irregular = true;
+        for (; i < j; ++i) parts.codes[static_cast<std::size_t>(i)] = code;
     }
+    const auto bit = static_cast<std::uint8_t>(1u << suit);
+    parts.irregularSuits =
+        static_cast<std::uint8_t>(irregular ? parts.irregularSuits | bit : parts.irregularSuits & ~bit);
+}
+
+constexpr int kSuits = kCards / kRanksPerSuit;
+
+}  // namespace
+
+KeyParts keyParts(const Position& p)
+{
+    KeyParts parts;
+    for (int i = 0; i < kCards; ++i) parts.lineCards[kCodes.line[p.spot[i]]] |= std::uint64_t{1} << i;
+    rankLines(parts);
+    for (int suit = 0; suit < kSuits; ++suit) codeSuit(p, suit, parts);
+    return parts;
+}
+
+void keyPartsAfter(const KeyParts& before, const Position& after, CardIndex moved, KeyParts& out)
+{
+    const int suit = moved / kRanksPerSuit;
+    out = before;
+    const int first = suit * kRanksPerSuit;
+    const std::uint64_t suitCards = ((std::uint64_t{1} << kRanksPerSuit) - 1) << first;
+    for (std::uint64_t& cards : out.lineCards) cards &= ~suitCards;
+    for (int i = first; i < first + kRanksPerSuit; ++i)
+        out.lineCards[kCodes.line[after.spot[i]]] |= std::uint64_t{1} << i;
+    std::array<std::uint8_t, kUpperLines> lowest;
+    for (int line = 0; line < kUpperLines; ++line)
+        lowest[line] =
+            static_cast<std::uint8_t>(out.lineCards[line] == 0 ? kCards : std::countr_zero(out.lineCards[line]));
+    // The order of the lines changes only with a line's lowest card.
+    if (lowest != before.lowest) rankLines(out);
+    // A line that changed rank renames the cards at its row tops; the moved
+    // suit's own cards are named again below in any case.
+    for (int line = 0; line < kUpperLines; ++line) {
+        if (out.lineBase[line] == before.lineBase[line]) continue;
+        for (std::uint64_t rest = out.lineCards[line] & ~suitCards; rest != 0; rest &= rest - 1) {
+            const int i = std::countr_zero(rest);
+            const Spot s = after.spot[i];
+            if (!kCodes.stack[s])
+                out.codes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(out.lineBase[line] + kCodes.code[s]);
+        }
+    }
+    codeSuit(after, suit, out);
+}
+
+StateKey keyOf(const KeyParts& parts)
+{
+    // Ten codes to a word, the first lowest; the last eight codes' 48 bits
+    // go into the low half of the fifth word and the top four bits of the
+    // others, so that the key's bytes are the first kKeyBytes.
+    StateKey key;
+    const std::uint8_t* codes = parts.codes.data();
+    for (int w = 0; w < 4; ++w)
+        key.words[static_cast<std::size_t>(w)] = packEight(codes + 10 * w) |
+                                                 std::uint64_t{codes[10 * w + 8]} << 48 |
+                                                 std::uint64_t{codes[10 * w + 9]} << 54;
+    key.words[4] = packEight(codes + 40);
     const std::uint64_t last = key.words[4];
     for (int w = 0; w < 4; ++w) key.words[static_cast<std::size_t>(w)] |= ((last >> (32 + 4 * w)) & 0xF) << 60;
-    key.words[4] = (last & 0xFFFFFFFFull) | (irregular ? std::uint64_t{1} << 32 : 0);
+    key.words[4] = (last & 0xFFFFFFFFull) | (parts.irregularSuits != 0 ? std::uint64_t{1} << 32 : 0);
     return key;
 }
 
+StateKey stateKey(const Position& p) { return keyOf(keyParts(p)); }
+
+namespace {
+__extension__ using Wide = unsigned __int128;  // GCC and Clang: the product's high half in one multiply
+
+// The high and low halves of a full product folded together: each bit of
+// either factor reaches most bits of the result.
+std::uint64_t fold(std::uint64_t a, std::uint64_t b)
+{
+    const Wide product = static_cast<Wide>(a) * b;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+}  // namespace
+
+// Three products that do not wait for one another, then one to mix them:
+// the search hashes every position it meets.
 std::size_t StateKeyHash::operator()(const StateKey& k) const
 {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull;
-    for (std::uint64_t w : k.words) {
-        h ^= w + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-        h *= 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 31;
-    }
-    return static_cast<std::size_t>(h);
+    const std::uint64_t h = fold(k.words[0] ^ 0xA0761D6478BD642Full, k.words[1] ^ 0xE7037ED1A0B428DBull) ^
+                            fold(k.words[2] ^ 0x8EBC6AF09C88C6E3ull, k.words[3] ^ 0x589965CC75374CC3ull) ^
+                            fold(k.words[4] ^ 0x1D8E4E27C47D124Full, 0x9E3779B97F4A7C15ull);
+    return static_cast<std::size_t>(fold(h ^ 0xE7037ED1A0B428DBull, 0xBF58476D1CE4E5B9ull));
 }
 
 }  // namespace ravo::solver

@@ -37,6 +37,23 @@ inline constexpr std::size_t kKeyBytes = 36;
 
 StateKey stateKey(const Position& p);
 
+// What a position's key is made of, kept by the search for each position on
+// its line: the key of a position one move on is then worked out from it for
+// the one suit the move changed, not from nothing.
+struct KeyParts {
+    std::array<std::uint8_t, kCards> codes{};
+    std::array<std::uint64_t, 9> lineCards{};  // bit i: card i lies in that upper half-line (the ninth: elsewhere)
+    std::array<std::uint8_t, 9> lineBase{};    // the first code of each line's rank
+    std::array<std::uint8_t, 8> lowest{};      // each upper line's lowest card, kCards when empty
+    std::uint8_t irregularSuits = 0;           // bit r: suit row r has a stacked card with no base
+};
+
+KeyParts keyParts(const Position& p);
+StateKey keyOf(const KeyParts& parts);
+// The parts of `after`, a position that differs from the one of `before`
+// only in where cards of the suit of `moved` lie: a move takes one suit.
+void keyPartsAfter(const KeyParts& before, const Position& after, CardIndex moved, KeyParts& out);
+
 struct StateKeyHash {
     std::size_t operator()(const StateKey& k) const;
 };

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 
 #include "case_name.h"
 #include "reference_moves.h"
 #include "solver/search.h"
 #include "solver/state_key.h"
 #include "solver_fixture.h"
+#include "table/deal_random.h"
 
 namespace ravo::solver {
 namespace {
@@ -126,6 +128,52 @@ TEST(SolverKey, ADifferentSituationGetsADifferentKey)
         ASSERT_TRUE(f->second == key) << "two keys for one situation";
     });
     EXPECT_GT(formOfKey.size(), 3000u);
+}
+
+// The search builds each key from the one of the position a move before;
+// along lines of play (a part of the winning line, then random moves),
+// carried on from key to key, that must agree with the key built from the
+// spots alone for every move listed, those that move a whole stack or
+// change the order of the upper half-lines included.
+TEST(SolverKey, AKeyBuiltFromThePreviousOneIsTheKeyBuiltAnew)
+{
+    std::mt19937_64 chance(505);
+    std::vector<Step> steps;
+    int lineOrderChanged = 0, stacksMoved = 0;
+    for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+        Position p = positionOfDeck(seededDeck(seed));
+        const std::vector<Move> won = solve(p, testing::kTestLimits).moves;
+        const std::size_t prefix = won.empty() ? 0 : chance() % (won.size() + 1);
+        KeyParts parts = keyParts(p);
+        for (std::size_t depth = 0; depth < prefix + 40; ++depth) {
+            steps.clear();
+            generateSteps(p, steps);
+            if (steps.empty()) break;
+            KeyParts next;
+            for (const Step& step : steps) {
+                Position after = p;
+                apply(after, step);
+                keyPartsAfter(parts, after, step.card, next);
+                ASSERT_EQ(keyOf(next), stateKey(after)) << "seed " << seed << ", move " << depth + 1;
+                lineOrderChanged += next.lineBase != parts.lineBase;
+                stacksMoved += step.runTo != cardOf(step.card).col;
+            }
+            // Onwards as the search goes: never into a hopeless position.
+            std::erase_if(steps, [](const Step& step) { return step.first == kOnCentreSpot; });
+            if (depth < prefix) {
+                std::erase_if(steps, [&](const Step& step) { return !(moveOf(step) == won[depth]); });
+                ASSERT_EQ(steps.size(), 1u) << "seed " << seed << ", move " << depth + 1 << " of the winning line";
+            }
+            if (steps.empty()) break;
+            const Step& taken = steps[chance() % steps.size()];
+            apply(p, taken);
+            keyPartsAfter(parts, p, taken.card, next);
+            parts = next;
+        }
+    }
+    // The lines walked reach the cases the shortcut has to get right.
+    EXPECT_GT(lineOrderChanged, 10000);
+    EXPECT_GT(stacksMoved, 10000);
 }
 
 }  // namespace
