@@ -2,14 +2,13 @@
 // put every card that can go home there, in order, from the deal in
 // save1.txt, each as "x y" in table pixels. Exit status 1 when fewer than
 // two cards can go home on that deal.
-#include <fstream>
 #include <iostream>
-#include <string>
+#include <optional>
 
 #include "solver/play_move.h"
 #include "solver/send_home.h"
+#include "save1_deal.h"
 #include "table/deal.h"
-#include "table/deal_text.h"
 #include "targets/click_points.h"
 
 using namespace ravo;
@@ -21,13 +20,9 @@ int main(int argc, char** argv)
         std::cerr << "usage: home_line save1.txt\n";
         return 2;
     }
-    std::ifstream in(argv[1]);
-    std::string line;
-    std::getline(in, line);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const ParsedDeal deal = parseDealText(line);
-    if (!deal.ok()) return 2;
-    TableModel table = dealtTable(deal.deck);
+    const std::optional<CardGrid<std::int16_t>> deck = save1Deal(argv[1]);
+    if (!deck) return 2;
+    TableModel table = dealtTable(*deck);
     const std::vector<Move> home = sendHomeLine(positionOf(table));
     if (home.size() < 2) return 1;
     for (const Move& move : home) {

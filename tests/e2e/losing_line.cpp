@@ -3,16 +3,15 @@
 // leaves the table lost, each as "x y" in table pixels, and last the line
 // "back N": how many moves back the last winnable table then lies.
 // Exit status 1 when this deal offers no such line early on.
-#include <fstream>
 #include <iostream>
-#include <string>
+#include <optional>
 #include <vector>
 
 #include "play/history.h"
 #include "solver/hint.h"
 #include "solver/play_move.h"
+#include "save1_deal.h"
 #include "table/deal.h"
-#include "table/deal_text.h"
 #include "targets/click_points.h"
 
 using namespace ravo;
@@ -40,14 +39,10 @@ int main(int argc, char** argv)
         std::cerr << "usage: losing_line save1.txt\n";
         return 2;
     }
-    std::ifstream in(argv[1]);
-    std::string line;
-    std::getline(in, line);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const ParsedDeal deal = parseDealText(line);
-    if (!deal.ok()) return 2;
+    const std::optional<CardGrid<std::int16_t>> deck = save1Deal(argv[1]);
+    if (!deck) return 2;
 
-    TableModel table = dealtTable(deal.deck);
+    TableModel table = dealtTable(*deck);
     History history;
     history.begin(table);
     const SolveResult winning = solve(positionOf(table), kHintLimits);

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "deal_slots.h"
 #include "solver/moves.h"
 #include "solver/play_move.h"
 #include "table/card_grid.h"
@@ -49,10 +50,7 @@ inline std::vector<solver::Move> longSearchMoves()
 // The deal's slots in deal order, as a scripted draw gives them.
 inline std::vector<int> longSearchSlots()
 {
-    const CardGrid<std::int16_t> deck = parseDealText(kLongSearchDeal).deck;
-    std::vector<int> order;
-    forEachDealtCard([&](CardId c) { order.push_back(deck[c]); });
-    return order;
+    return slotsOf(parseDealText(kLongSearchDeal).deck);
 }
 
 // The table itself, played through the click handlers; `refused` counts the

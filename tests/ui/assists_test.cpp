@@ -125,10 +125,7 @@ class AssistsTest : public QObject {
     bool dealAndLose(const std::function<void()>& beforeTheLosingMove = {})
     {
         for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-            std::vector<int> order;
-            const CardGrid<std::int16_t> deck = seededDeck(seed);
-            forEachDealtCard([&](CardId c) { order.push_back(deck[c]); });
-            h->deal(order);
+            h->deal(slotsOf(seededDeck(seed)));
             if (solveNow().verdict == solver::Verdict::Won && playIntoALostTable(beforeTheLosingMove)) return true;
         }
         return false;
@@ -449,10 +446,7 @@ private slots:
                 solver::Verdict::Lost)
                 break;
         QVERIFY(seed <= 200);
-        std::vector<int> order;
-        const CardGrid<std::int16_t> deck = seededDeck(seed);
-        forEachDealtCard([&](CardId c) { order.push_back(deck[c]); });
-        h->deal(order);
+        h->deal(slotsOf(seededDeck(seed)));
         const TableModel dealt = model();
         searchedKey(Qt::Key_H);
         QCOMPARE(h->lastBox(), QString("This deal cannot be won, not even from its start."));

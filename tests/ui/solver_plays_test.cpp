@@ -39,21 +39,14 @@ namespace {
 constexpr int kFastPace = 20;       // ms a move: a whole demo in a second or two
 constexpr int kSearchWait = 30000;  // a search can take its whole limit on a busy machine
 
-std::vector<int> orderOf(const CardGrid<std::int16_t>& deck)
-{
-    std::vector<int> order;
-    forEachDealtCard([&](CardId c) { order.push_back(deck[c]); });
-    return order;
-}
-
-std::vector<int> seededOrder(std::uint64_t seed) { return orderOf(seededDeck(seed)); }
+std::vector<int> seededOrder(std::uint64_t seed) { return slotsOf(seededDeck(seed)); }
 
 // The suit-by-suit deal with the slots of pairs of cards swapped.
 std::vector<int> suitBySuitWithSwaps(const std::vector<std::pair<CardId, CardId>>& swaps)
 {
     CardGrid<std::int16_t> deck = suitBySuitDeck();
     for (const auto& [a, b] : swaps) std::swap(deck[a], deck[b]);
-    return orderOf(deck);
+    return slotsOf(deck);
 }
 
 bool sameCards(const TableModel& a, const TableModel& b)
