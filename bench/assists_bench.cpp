@@ -7,7 +7,8 @@
 // the history included when a table is lost; its counters median_ms, p99_ms
 // and worst_ms are over those tables. BM_Hint/0 is a game with the
 // "can I still win?" mark off; BM_Hint/1 one with it on, where the mark has
-// decided each table as it was played and the history keeps the verdicts.
+// decided each table as it was played and the history keeps the verdicts
+// and the winning lines found.
 // worst_move_ms is the worst of the hints that name a move, worst_back_ms of
 // those that go back or find the deal lost. BM_Undo and BM_Redo take one step on a
 // game of 60 moves.
@@ -55,7 +56,10 @@ const std::vector<Game>& games()
             game.history.begin(table);
             game.marked.begin(table);
             // As the mark does on its own thread when a table is shown.
-            auto decide = [&] { keepVerdict(game.marked, solve(positionOf(table), kHintLimits).verdict); };
+            auto decide = [&] {
+                const SolveResult r = solve(positionOf(table), kHintLimits);
+                keepVerdict(game.marked, r.verdict, r.moves);
+            };
             decide();
             game.tables.push_back(table);
             auto play = [&](const Move& move) {

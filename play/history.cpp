@@ -5,7 +5,7 @@ namespace ravo {
 void History::begin(const TableModel& dealt)
 {
     tables_.clear();
-    tables_.push_back(Entry{dealt, false, 0});
+    tables_.push_back(Entry{dealt, false, 0, {}});
     at_ = 0;
 }
 
@@ -13,7 +13,7 @@ void History::record(const TableModel& afterMove, bool won)
 {
     if (!started()) return;
     tables_.resize(at_ + 1);
-    tables_.push_back(Entry{afterMove, won, 0});
+    tables_.push_back(Entry{afterMove, won, 0, {}});
     ++at_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "play/outcome.h"
@@ -44,9 +45,14 @@ public:
     std::uint8_t note() const { return started() ? tables_[at_].note : 0; }
     // The note of the table after move `index`, for index <= movesMade().
     std::uint8_t noteAt(std::size_t index) const { return tables_[index].note; }
-    void setNote(std::uint8_t note)
+    // With the value, a list of small ones (the solver's winning line from
+    // the table), empty for a new table; setNote(value) alone empties it.
+    const std::vector<std::uint16_t>& noteWordsAt(std::size_t index) const { return tables_[index].words; }
+    void setNote(std::uint8_t note, std::vector<std::uint16_t> words = {})
     {
-        if (started()) tables_[at_].note = note;
+        if (!started()) return;
+        tables_[at_].note = note;
+        tables_[at_].words = std::move(words);
     }
 
 private:
@@ -56,6 +62,7 @@ private:
         TableModel table;
         bool won = false;
         std::uint8_t note = 0;
+        std::vector<std::uint16_t> words;
     };
     std::vector<Entry> tables_;
     std::size_t at_ = 0;

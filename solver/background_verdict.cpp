@@ -11,9 +11,13 @@ BackgroundVerdict::BackgroundVerdict(Report report, Limits limits) : report_(std
 void BackgroundVerdict::ask(std::uint64_t generation, const Position& position)
 {
     worker_.start([this, generation, position](const std::atomic<bool>& stop) {
-        const Verdict verdict =
-            solvable(position) ? solve(position, withStop(limits_, stop)).verdict : Verdict::Undecided;
-        if (verdict != Verdict::Stopped) report_(generation, verdict);
+        TableVerdict answer;
+        if (solvable(position)) {
+            SolveResult r = solve(position, withStop(limits_, stop));
+            answer.verdict = r.verdict;
+            answer.line = std::move(r.moves);
+        }
+        if (answer.verdict != Verdict::Stopped) report_(generation, answer);
     });
 }
 

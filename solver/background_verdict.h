@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "solver/position.h"
 #include "solver/search.h"
@@ -14,10 +15,16 @@ namespace ravo::solver {
 // stops the search of the one before, and each answer names the generation
 // it belongs to, so that the asker can drop answers for tables gone by. A
 // stopped search is not answered at all.
+// A verdict, and with a win the line the search found.
+struct TableVerdict {
+    Verdict verdict = Verdict::Undecided;
+    std::vector<Move> line;
+};
+
 class BackgroundVerdict {
 public:
     // Called on the worker thread; it must hand the answer on, not act on it.
-    using Report = std::function<void(std::uint64_t generation, Verdict verdict)>;
+    using Report = std::function<void(std::uint64_t generation, const TableVerdict& answer)>;
 
     BackgroundVerdict(Report report, Limits limits);
 

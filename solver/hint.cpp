@@ -28,7 +28,13 @@ Hint findHint(const TableModel& table, const History& history, const Limits& lim
     };
     // What one lost search meets, the next one back need not search again.
     SeenSet lost;
-    const bool keptLost = kept(made) == Verdict::Lost && positionOf(history.table(made)) == now;
+    const bool keptHere = history.started() && positionOf(history.table(made)) == now;
+    if (keptHere && kept(made) == Verdict::Won) {
+        // The line the mark's search found is the one a search now would find.
+        std::vector<Move> line = keptLineAt(history, made);
+        if (!line.empty()) return Hint{HintKind::Move, line.front(), 0, std::move(line)};
+    }
+    const bool keptLost = keptHere && kept(made) == Verdict::Lost;
     if (!keptLost) {
         const SolveResult here = solve(now, limits, lost);
         if (here.verdict == Verdict::Stopped) return Hint{HintKind::Stopped, {}, 0, {}};

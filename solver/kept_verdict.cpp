@@ -15,6 +15,24 @@ std::optional<Verdict> verdictOfNote(std::uint8_t note)
     }
 }
 
+// A move in two bytes: the card's index, then its target coded as a Step's.
+std::uint16_t codeOf(const Move& move)
+{
+    std::uint8_t target = 0;
+    if (move.second.kind == Hit::Kind::Place) target = static_cast<std::uint8_t>(Step::kPlaceTarget + move.second.place);
+    else if (move.second.card.isAce()) target = static_cast<std::uint8_t>(Step::kAceTarget + move.second.card.row);
+    else target = indexOf(move.second.card);
+    return static_cast<std::uint16_t>(indexOf(move.first) | target << 8);
+}
+
+Move moveOfCode(std::uint16_t code)
+{
+    Step step{};
+    step.card = static_cast<CardIndex>(code & 0xFF);
+    step.target = static_cast<std::uint8_t>(code >> 8);
+    return moveOf(step);
+}
+
 }  // namespace
 
 std::optional<Verdict> keptVerdict(const History& history) { return verdictOfNote(history.note()); }
@@ -24,10 +42,24 @@ std::optional<Verdict> keptVerdictAt(const History& history, std::size_t index)
     return verdictOfNote(history.noteAt(index));
 }
 
-void keepVerdict(History& history, Verdict verdict)
+std::vector<Move> keptLineAt(const History& history, std::size_t index)
+{
+    std::vector<Move> line;
+    if (verdictOfNote(history.noteAt(index)) != Verdict::Won) return line;
+    for (std::uint16_t code : history.noteWordsAt(index)) line.push_back(moveOfCode(code));
+    return line;
+}
+
+void keepVerdict(History& history, Verdict verdict, const std::vector<Move>& line)
 {
     switch (verdict) {
-    case Verdict::Won: history.setNote(kWon); break;
+    case Verdict::Won: {
+        std::vector<std::uint16_t> words;
+        words.reserve(line.size());
+        for (const Move& move : line) words.push_back(codeOf(move));
+        history.setNote(kWon, std::move(words));
+        break;
+    }
     case Verdict::Lost: history.setNote(kLost); break;
     case Verdict::Undecided: history.setNote(kUndecided); break;
     case Verdict::Stopped: break;

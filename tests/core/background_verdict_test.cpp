@@ -16,7 +16,7 @@ namespace ravo::solver {
 namespace {
 
 // What a worker reported, from its thread, in order.
-template <typename Answer = Verdict>
+template <typename Answer = TableVerdict>
 struct Answers {
     std::mutex mutex;
     std::condition_variable arrived;
@@ -46,18 +46,22 @@ TEST(BackgroundVerdict, AnswersTheLatestQuestionAsTheSearchDoes)
     Answers answers;
     BackgroundVerdict verdicts(answers.report(), testing::kTestLimits);
 
-    std::vector<Verdict> truth;
+    std::vector<SolveResult> truth;
     for (std::uint64_t seed = 1; seed <= 30; ++seed) {
         const Position p = positionOfDeck(seededDeck(seed));
-        truth.push_back(solve(p, testing::kTestLimits).verdict);
+        truth.push_back(solve(p, testing::kTestLimits));
         verdicts.ask(seed, p);
     }
     ASSERT_TRUE(answers.waitFor(30));
     const std::lock_guard lock(answers.mutex);
     // Questions overtaken while waiting are skipped, never answered late.
     for (std::size_t i = 1; i < answers.list.size(); ++i) EXPECT_LT(answers.list[i - 1].first, answers.list[i].first);
-    for (const auto& [generation, verdict] : answers.list) EXPECT_EQ(verdict, truth[generation - 1]);
-    EXPECT_NE(truth.back(), Verdict::Undecided);
+    for (const auto& [generation, answer] : answers.list) {
+        EXPECT_EQ(answer.verdict, truth[generation - 1].verdict);
+        // The winning line comes with the verdict; a lost table has none.
+        EXPECT_EQ(answer.line, truth[generation - 1].moves);
+    }
+    EXPECT_NE(truth.back().verdict, Verdict::Undecided);
 }
 
 TEST(BackgroundVerdict, ATableOffTheSpotsIsUndecidedAndStoppingWhileBusyReturns)
@@ -68,9 +72,9 @@ TEST(BackgroundVerdict, ATableOffTheSpotsIsUndecidedAndStoppingWhileBusyReturns)
     bool holding = false;
     bool released = false;
     std::condition_variable held;
-    auto report = [&](std::uint64_t generation, Verdict verdict) {
+    auto report = [&](std::uint64_t generation, const TableVerdict& answer) {
         std::unique_lock lock(answers.mutex);
-        answers.list.emplace_back(generation, verdict);
+        answers.list.emplace_back(generation, answer);
         answers.arrived.notify_all();
         if (generation != 2) return;
         holding = true;
@@ -85,7 +89,7 @@ TEST(BackgroundVerdict, ATableOffTheSpotsIsUndecidedAndStoppingWhileBusyReturns)
         ASSERT_TRUE(answers.waitFor(1));
         {
             const std::lock_guard lock(answers.mutex);
-            EXPECT_EQ(answers.list.back().second, Verdict::Undecided);
+            EXPECT_EQ(answers.list.back().second.verdict, Verdict::Undecided);
         }
         verdicts.ask(2, positionOfDeck(seededDeck(2)));
         {
@@ -125,7 +129,7 @@ TEST(BackgroundVerdict, ANewQuestionStopsTheSearchUnderWayWhichIsNeverAnswered)
     ASSERT_TRUE(answers.waitFor(2));
     const std::lock_guard lock(answers.mutex);
     ASSERT_EQ(answers.list.size(), 1u);
-    EXPECT_EQ(answers.list[0].second, solve(deal, testing::kTestLimits).verdict);
+    EXPECT_EQ(answers.list[0].second.verdict, solve(deal, testing::kTestLimits).verdict);
 }
 
 TEST(BackgroundVerdict, AStopOrTheEndStopsTheSearchUnderWayWithNoAnswer)

@@ -208,28 +208,69 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeptVerdicts, ::testing::ValuesIn(kKeptCases), r
 TEST(Hint, KeptVerdictsGiveTheHintsOfTheSearch)
 {
     std::mt19937_64 chance(31);
-    int wentBack = 0;
+    int wentBack = 0, ledOn = 0;
     for (std::uint64_t seed = 1; seed <= 60 && !HasFailure(); ++seed) {
         TableModel table = dealtTable(seededDeck(seed));
         History plain = startedAt(table);
         History kept = startedAt(table);
-        keepVerdict(kept, solve(positionOf(table), kTestLimits).verdict);
+        auto keep = [&] {
+            const SolveResult r = solve(positionOf(table), kTestLimits);
+            keepVerdict(kept, r.verdict, r.moves);
+        };
+        keep();
         std::vector<Successor> moves;
-        for (int k = 0; k < 40; ++k) {
+        // Short games mostly stop on a winnable table, whose hint is then the
+        // kept line; long ones on a lost table, which looks back.
+        const int played = seed % 2 == 0 ? 40 : static_cast<int>(chance() % 6);
+        for (int k = 0; k < played; ++k) {
             generateMoves(positionOf(table), moves);
             if (moves.empty()) break;
             playMove(table, moves[chance() % moves.size()].move);
             plain.record(table, false);
             kept.record(table, false);
-            keepVerdict(kept, solve(positionOf(table), kTestLimits).verdict);
+            keep();
         }
         const Hint searched = findHint(table, plain, kTestLimits);
         const Hint looked = findHint(table, kept, kTestLimits);
         ASSERT_EQ(looked.kind, searched.kind) << "seed " << seed;
         EXPECT_EQ(looked.movesBack, searched.movesBack) << "seed " << seed;
+        EXPECT_EQ(looked.move, searched.move) << "seed " << seed;
+        EXPECT_EQ(looked.line, searched.line) << "seed " << seed;
         wentBack += searched.kind == HintKind::GoBack;
+        ledOn += searched.kind == HintKind::Move;
     }
     EXPECT_GT(wentBack, 5);
+    EXPECT_GT(ledOn, 5);
+}
+
+// A line kept with a winnable table is the hint on that table, under a
+// limit far too small to find it; kept with another table, it is not.
+TEST(Hint, AKeptLineIsTheHintOfItsOwnTableAlone)
+{
+    const Limits onePosition{1, 0};
+    int tried = 0;
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        TableModel table = dealtTable(seededDeck(seed));
+        const SolveResult r = solve(positionOf(table), kTestLimits);
+        if (r.verdict != Verdict::Won) continue;
+        ++tried;
+        History history = startedAt(table);
+        keepVerdict(history, Verdict::Won, r.moves);
+        ASSERT_EQ(keptLineAt(history, 0), r.moves) << "seed " << seed;
+        const Hint hint = findHint(table, history, onePosition);
+        ASSERT_EQ(hint.kind, HintKind::Move) << "seed " << seed;
+        EXPECT_EQ(hint.move, r.moves.front());
+        EXPECT_EQ(hint.line, r.moves);
+
+        TableModel other = table;
+        playMove(other, r.moves.front());
+        EXPECT_EQ(findHint(other, history, onePosition).kind, HintKind::Undecided) << "seed " << seed;
+        // A verdict kept again without a line drops the old one.
+        keepVerdict(history, Verdict::Won);
+        EXPECT_TRUE(keptLineAt(history, 0).empty());
+        EXPECT_EQ(findHint(table, history, onePosition).kind, HintKind::Undecided) << "seed " << seed;
+    }
+    EXPECT_GT(tried, 3);
 }
 
 TEST(Hint, ATableOffTheSpotsIsNotJudged)

@@ -179,13 +179,16 @@ TEST(History, EachTablesNoteComesBackWithItAndANewTableHasNone)
     TableModel table = game.tables.back();
     History& history = game.history;
     EXPECT_EQ(history.note(), 0);
+    auto wordsOf = [](std::size_t k) { return std::vector<std::uint16_t>{static_cast<std::uint16_t>(k), 700}; };
     for (std::size_t k = 6; k > 0; --k) {
-        history.setNote(static_cast<std::uint8_t>(10 + k));
+        history.setNote(static_cast<std::uint8_t>(10 + k), wordsOf(k));
         history.undo(table);
     }
     history.setNote(10);
     history.redo(table);
     EXPECT_EQ(history.note(), 11);
+    EXPECT_EQ(history.noteWordsAt(history.movesMade()), wordsOf(1));
+    EXPECT_TRUE(history.noteWordsAt(0).empty());
     history.undo(table, 1);
     EXPECT_EQ(history.note(), 10);
     history.redo(table);
@@ -205,8 +208,12 @@ TEST(History, EachTablesNoteComesBackWithItAndANewTableHasNone)
     playMove(table, moves.back().move);
     history.record(table, false);
     EXPECT_EQ(history.note(), 0);
+    EXPECT_TRUE(history.noteWordsAt(history.movesMade()).empty());
     history.undo(table);
     EXPECT_EQ(history.note(), 13);
+    EXPECT_EQ(history.noteWordsAt(history.movesMade()), wordsOf(3));
+    history.setNote(13);
+    EXPECT_TRUE(history.noteWordsAt(history.movesMade()).empty());
 
     history.begin(table);
     EXPECT_EQ(history.note(), 0);

@@ -21,6 +21,7 @@
 #include "form2_fixture.h"
 #include "long_search.h"
 #include "solver/hint.h"
+#include "solver/kept_verdict.h"
 #include "solver/position.h"
 #include "solver/search.h"
 #include "table/deal_random.h"
@@ -563,6 +564,19 @@ private slots:
         play(solveNow().moves.front());
         QCOMPARE(mark->text(), QString("решаю…"));
         QTRY_COMPARE(mark->text(), canWin);
+    }
+
+    // The mark's winning line stays with its table, for the hint to name.
+    void theMarksWinningLineIsKeptWithItsTable()
+    {
+        h->open();
+        assists().setIndicatorOn(true);
+        h->deal();
+        QTRY_COMPARE(assists().indicator()->text(), QString("можно выиграть"));
+        const solver::SolveResult line = solveNow();
+        QCOMPARE(solver::keptLineAt(assists().history(), 0), line.moves);
+        searchedKey(Qt::Key_H);
+        QCOMPARE(h->window->table()->hintMarks(), hintMarkRects(model(), line.moves.front()));
     }
 
     // A search that would run on for seconds is stopped when the window

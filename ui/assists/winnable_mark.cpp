@@ -32,9 +32,9 @@ WinnableMark::WinnableMark(QMainWindow& window, GameSteps& steps, std::function<
       language_(std::move(language)),
       label_(new MarkLabel(&window)),
       verdicts_(
-          [this](std::uint64_t serial, solver::Verdict verdict) {
+          [this](std::uint64_t serial, const solver::TableVerdict& answer) {
               QMetaObject::invokeMethod(
-                  this, [this, serial, verdict] { answered(serial, verdict); }, Qt::QueuedConnection);
+                  this, [this, serial, answer] { answered(serial, answer); }, Qt::QueuedConnection);
           },
           solver::kHintLimits)
 {
@@ -70,12 +70,12 @@ void WinnableMark::tableShown()
     else verdicts_.ask(steps_.serial(), solver::positionOf(steps_.table()));
 }
 
-void WinnableMark::answered(std::uint64_t serial, solver::Verdict verdict)
+void WinnableMark::answered(std::uint64_t serial, const solver::TableVerdict& answer)
 {
     // An answer for a table the player has already left says nothing of this one.
     if (serial != steps_.serial()) return;
-    solver::keepVerdict(steps_.history(), verdict);
-    if (on_) show(verdict);
+    solver::keepVerdict(steps_.history(), answer.verdict, answer.line);
+    if (on_) show(answer.verdict);
 }
 
 void WinnableMark::show(std::optional<solver::Verdict> verdict)

@@ -31,7 +31,7 @@ public:
     void setLanguage(Language language);
 
 private:
-    void answered(std::uint64_t serial, solver::Verdict verdict);
+    void answered(std::uint64_t serial, const solver::TableVerdict& answer);
     // Nothing known: "deciding" while a deal is in play.
     void show(std::optional<solver::Verdict> verdict);
 
