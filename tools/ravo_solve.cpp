@@ -8,6 +8,9 @@
 #include <optional>
 #include <string>
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "storage/deal_lookup.h"
 #include "storage/line_file.h"
@@ -316,6 +319,13 @@ int exitFor(solver::Verdict verdict)
 
 int main(int argc, char** argv)
 {
+#ifdef __GLIBC__
+    // Left to itself, malloc raises this bound each time a large search gives
+    // its memory back, and then keeps every thread's largest search to the
+    // end of a long --stats run: held here, what a large search took goes
+    // back to the system when it ends.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024);
+#endif
     Options o;
     if (const std::optional<BadInput> bad = parseOptions(argc, argv, o)) return refuse(o, *bad);
     if (o.help) {
