@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 
 #include "table/places.h"
 
@@ -10,31 +11,21 @@ namespace ravo::solver {
 
 namespace {
 
-constexpr int kTopCount = geo::kGridRows * 2;
-
-// What the checks ask of a position, gathered once per position.
-struct Board {
-    std::array<CardIndex, kSpotCount> front;  // the card a click on the spot reaches
-    std::array<bool, kSpotCount> held;  // a dealt card lies there
-    std::array<std::uint16_t, kTopCount> columns;  // of the dealt cards at each Top, bit c for column c
-    std::uint64_t fronts = 0;  // bit i: card i is the front card of its spot
-};
-
 int rankOf(int index) { return cardOf(index).col; }
+
+bool held(const Board& b, Spot s) { return b.front[s] != kNoCard; }
 
 // Written without branches where the search can: whether a card lies at a
 // stacked spot, or widens its Top, follows no pattern a processor can guess.
-Board boardOf(const Position& p)
+Board buildBoard(const Position& p)
 {
     Board b;
     b.front.fill(kNoCard);
-    b.held.fill(false);
     b.columns.fill(0);
     std::uint64_t stacked = 0;
     for (int i = 0; i < kCards; ++i) {
         const Spot s = p.spot[i];
         if (s == kOffTable) continue;
-        b.held[s] = true;
         b.columns[spotTopIndex(s)] |= static_cast<std::uint16_t>(1u << spotColumn(s));
         // A row top holds one card; the write is harmless for a stacked spot,
         // which the loop below settles.
@@ -69,6 +60,48 @@ Board boardOf(const Position& p)
     return b;
 }
 
+// Bit i: card i lies at s. Eight cards a word, their spots compared at once.
+std::uint64_t cardsAt(const Position& p, Spot s)
+{
+    static_assert(kCards % 8 == 0);
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    const std::uint64_t wanted = s * 0x0101010101010101ull;
+    std::uint64_t cards = 0;
+    for (int w = 0; w < kCards / 8; ++w) {
+        std::uint64_t x;
+        std::memcpy(&x, p.spot.data() + 8 * w, sizeof x);
+        x ^= wanted;
+        const std::uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);  // 0x80 in each byte that matched
+        cards |= (((zero >> 7) * 0x0102040810204080ull) >> 56) << (8 * w);
+    }
+    return cards;
+}
+
+// The front card among `cards`, all at s, settled as buildBoard does (the
+// last of a row top, the first farthest from the base of a stack); the row
+// top's own front must be settled already.
+CardIndex frontOf(const Board& b, Spot s, std::uint64_t cards)
+{
+    if (cards == 0) return kNoCard;
+    if (!spotStacked(s)) return static_cast<CardIndex>(63 - std::countl_zero(cards));
+    int baseRank = number(Rank::Ace);
+    if (!isFoundationSpot(s)) {
+        const CardIndex base = b.front[rowTopSpot(s)];
+        baseRank = base == kNoCard ? 0 : rankOf(base);
+    }
+    int best = -1;
+    CardIndex front = kNoCard;
+    for (; cards != 0; cards &= cards - 1) {
+        const int i = std::countr_zero(cards);
+        const int distance = std::abs(rankOf(i) - baseRank);
+        if (distance > best) {
+            best = distance;
+            front = static_cast<CardIndex>(i);
+        }
+    }
+    return front;
+}
+
 // Whether Top t holds a dealt card left, or right, of the column.
 bool cardLeftOf(const Board& b, int t, int column) { return (b.columns[t] & ((1u << column) - 1)) != 0; }
 bool cardRightOf(const Board& b, int t, int column) { return (b.columns[t] >> (column + 1)) != 0; }
@@ -91,7 +124,7 @@ bool selectable(const Board& b, const Position& p, int i)
     const Spot s = p.spot[i];
     const int column = spotColumn(s);
     if (spotStacked(s)) return column != kAceGridColumn;
-    if (b.held[stackedSpot(s)] || cardFurtherOut(b, s)) return false;
+    if (held(b, stackedSpot(s)) || cardFurtherOut(b, s)) return false;
     if (column != kAceGridColumn) return true;
     if (s != kCentreSpot) return false;
     // The centre-cell card, shut in while both sides of the bottom row hold cards.
@@ -103,7 +136,7 @@ bool selectable(const Board& b, const Position& p, int i)
 bool acceptsCard(const Board& b, const Position& p, Spot from, int target)
 {
     const Spot q = p.spot[target];
-    if (!spotStacked(q) && b.held[stackedSpot(q)]) return false;
+    if (!spotStacked(q) && held(b, stackedSpot(q))) return false;
     const int column = spotColumn(q);
     const int t = spotTopIndex(q);
     // The outer-end split puts the ace column on the left.
@@ -174,14 +207,13 @@ void emit(std::vector<Step>& out, const Position&, int i, Hit target, const Run&
 }
 
 template <typename Out>
-void listMoves(const Position& p, Out& out, CellChoice choice)
+void listMoves(const Position& p, const Board& b, Out& out, CellChoice choice)
 {
-    const Board b = boardOf(p);
     // The place images a click reaches: those no card covers.
     std::array<const Cell*, kPlaceCount> open{};
     std::size_t openCount = 0;
     for (const Cell& cell : cells())
-        if (!b.held[cell.spot]) open[openCount++] = &cell;
+        if (!held(b, cell.spot)) open[openCount++] = &cell;
     for (std::uint64_t candidates = b.fronts; candidates != 0; candidates &= candidates - 1) {
         const int i = std::countr_zero(candidates);
         if (!selectable(b, p, i)) continue;
@@ -244,14 +276,65 @@ void apply(Position& p, const Step& step)
     for (int k = 1; k <= (step.runTo - from) * direction; ++k) p.spot[step.card + k * direction] = step.rest;
 }
 
-void generateSteps(const Position& p, std::vector<Step>& out, CellChoice choice) { listMoves(p, out, choice); }
+Board boardOf(const Position& p) { return buildBoard(p); }
+
+void boardAfter(const Board& was, const Position& before, const Position& after, const Step& step, Board& out)
+{
+    out = was;
+    // Every spot a moved card left or reached. The stack on a row top needs
+    // no look when only the row top is among them: a base leaves with its
+    // stack or from under none, and a free cell that takes a card has no
+    // stack.
+    std::array<Spot, 2 * 12> touched;
+    int count = 0;
+    auto touch = [&](Spot s) {
+        if (s == kOffTable) return;
+        for (int k = 0; k < count; ++k)
+            if (touched[k] == s) return;
+        touched[count++] = s;
+    };
+    const int from = cardOf(step.card).col;
+    const int direction = step.runTo >= from ? 1 : -1;
+    for (int k = 0; k <= (step.runTo - from) * direction; ++k) {
+        const int i = step.card + k * direction;
+        touch(before.spot[i]);
+        touch(after.spot[i]);
+    }
+    for (int k = 0; k < count; ++k) {
+        const CardIndex f = was.front[touched[k]];
+        if (f != kNoCard) out.fronts &= ~(std::uint64_t{1} << f);
+    }
+    // Row tops first: the front card of a stack depends on its base.
+    for (bool stacked : {false, true}) {
+        for (int k = 0; k < count; ++k) {
+            const Spot s = touched[k];
+            if (spotStacked(s) != stacked) continue;
+            const CardIndex f = frontOf(out, s, cardsAt(after, s));
+            out.front[s] = f;
+            const auto bit = static_cast<std::uint16_t>(1u << spotColumn(s));
+            std::uint16_t& column = out.columns[spotTopIndex(s)];
+            column = static_cast<std::uint16_t>(f == kNoCard ? column & ~bit : column | bit);
+            if (f != kNoCard) out.fronts |= std::uint64_t{1} << f;
+        }
+    }
+}
+
+void generateSteps(const Position& p, std::vector<Step>& out, CellChoice choice)
+{
+    listMoves(p, buildBoard(p), out, choice);
+}
+
+void generateSteps(const Position& p, const Board& b, std::vector<Step>& out, CellChoice choice)
+{
+    listMoves(p, b, out, choice);
+}
 
 void generateMoves(const Position& p, std::vector<Successor>& out, CellChoice choice)
 {
     out.clear();
     thread_local std::vector<Step> steps;
     steps.clear();
-    listMoves(p, steps, choice);
+    listMoves(p, buildBoard(p), steps, choice);
     for (const Step& step : steps) {
         Successor next{moveOf(step), p, std::abs(step.runTo - cardOf(step.card).col) + 1};
         apply(next.after, step);

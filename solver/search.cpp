@@ -90,6 +90,7 @@ struct Workspace {
     std::vector<Frame> line;
     std::vector<Position> at;  // at[k]: the position line[k] lists the moves of
     std::vector<KeyParts> parts;  // parts[k]: what the key of at[k] is made of
+    std::vector<Board> boards;  // boards[k]: the board of at[k]
 
     void clear()
     {
@@ -100,10 +101,12 @@ struct Workspace {
         line.clear();
         at.clear();
         parts.clear();
+        boards.clear();
         if (lists.capacity() > kKeptSteps) std::vector<Step>().swap(lists);
         if (line.capacity() > kKeptDepth) std::vector<Frame>().swap(line);
         if (at.capacity() > kKeptDepth) std::vector<Position>().swap(at);
         if (parts.capacity() > kKeptDepth) std::vector<KeyParts>().swap(parts);
+        if (boards.capacity() > kKeptDepth) std::vector<Board>().swap(boards);
     }
 };
 
@@ -137,7 +140,8 @@ SolveResult search(const Position& start, const Limits& limits, Workspace& w, co
         result.verdict = verdict;
         result.seenBytes = seen.bytes();
         result.peakBytes = seen.bytes() + w.lists.capacity() * sizeof(Step) + w.line.capacity() * sizeof(Frame) +
-                           w.at.capacity() * sizeof(Position) + w.parts.capacity() * sizeof(KeyParts);
+                           w.at.capacity() * sizeof(Position) + w.parts.capacity() * sizeof(KeyParts) +
+                           w.boards.capacity() * sizeof(Board);
         result.positionsSeen = seen.size();
         result.seconds = std::chrono::duration<double>(Clock::now() - began).count();
         return result;
@@ -157,18 +161,20 @@ SolveResult search(const Position& start, const Limits& limits, Workspace& w, co
     };
     KeyParts parts = keyParts(start);
     if (!isNew(keyOf(parts))) return finish(irregular ? Verdict::Undecided : Verdict::Lost);
-    auto expand = [&](const Position& p) {
+    auto expand = [&](const Position& p, const Board& b) {
         const std::size_t first = w.lists.size();
-        generateSteps(p, w.lists, CellChoice::OneUpperCell);
+        generateSteps(p, b, w.lists, CellChoice::OneUpperCell);
         order(w.lists.data() + first, w.lists.data() + w.lists.size());
         w.line.push_back(Frame{first, w.lists.size(), first});
         w.at.push_back(p);
         w.parts.push_back(parts);
+        w.boards.push_back(b);
         ++result.nodes;
     };
-    expand(start);
+    expand(start, boardOf(start));
 
     Position after;
+    Board board;
     while (!w.line.empty()) {
         Frame& frame = w.line.back();
         if (frame.next == frame.end) {
@@ -176,6 +182,7 @@ SolveResult search(const Position& start, const Limits& limits, Workspace& w, co
             w.line.pop_back();
             w.at.pop_back();
             w.parts.pop_back();
+            w.boards.pop_back();
             continue;
         }
         const Step step = w.lists[frame.next++];
@@ -205,7 +212,8 @@ SolveResult search(const Position& start, const Limits& limits, Workspace& w, co
                 std::chrono::duration<double>(Clock::now() - began).count() > limits.maxSeconds)
                 break;
         }
-        expand(after);
+        boardAfter(w.boards.back(), w.at.back(), after, step, board);
+        expand(after, board);
     }
     return finish(w.line.empty() ? Verdict::Lost : Verdict::Undecided);
 }
