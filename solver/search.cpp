@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <unordered_map>
 
 #include "solver/seen_set.h"
 #include "table/places.h"
@@ -34,44 +33,78 @@ struct Frame {
     std::size_t next;
 };
 
+// A card at a spot, mixed so that a sum of them names a position well: the
+// sum of a position one step on is then that of the one before, with the
+// moved cards' terms exchanged.
+std::uint64_t cardTerm(int card, Spot spot)
+{
+    __extension__ using Wide = unsigned __int128;
+    const Wide product = static_cast<Wide>((static_cast<std::uint64_t>(card) << 8 | spot) ^ 0xA0761D6478BD642Full) *
+                         0xE7037ED1A0B428DBull;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
 std::uint64_t positionHash(const Position& p)
 {
-    std::array<std::uint64_t, sizeof p.spot / 8> words;
-    std::memcpy(words.data(), p.spot.data(), sizeof p.spot);
-    std::uint64_t h = 0x9E3779B97F4A7C15ull;
-    for (std::uint64_t w : words) {
-        h ^= w + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-        h *= 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 31;
+    std::uint64_t h = 0;
+    for (int i = 0; i < kCards; ++i) h += cardTerm(i, p.spot[i]);
+    return h;
+}
+
+std::uint64_t hashAfter(std::uint64_t h, const Position& before, const Position& after, const Step& step)
+{
+    const int from = cardOf(step.card).col;
+    const int direction = step.runTo >= from ? 1 : -1;
+    for (int k = 0; k <= (step.runTo - from) * direction; ++k) {
+        const int i = step.card + k * direction;
+        h += cardTerm(i, after.spot[i]) - cardTerm(i, before.spot[i]);
     }
     return h;
 }
 
 // A depth-first line can wander; wherever a later position of the line can be
 // reached from an earlier one in one move, the moves between are left out.
+// The line's positions are all different: the search enters none twice.
 std::vector<Move> shortcut(const Position& start, const std::vector<Move>& moves, const std::vector<Position>& line)
 {
-    std::unordered_multimap<std::uint64_t, std::size_t> where;
-    for (std::size_t j = 0; j < line.size(); ++j) where.emplace(positionHash(line[j]), j);
+    std::vector<std::uint64_t> hashes(line.size());
+    std::size_t slotCount = 16;
+    while (slotCount < 2 * line.size()) slotCount *= 2;
+    const std::size_t mask = slotCount - 1;
+    std::vector<std::uint32_t> slots(slotCount, 0);  // 0: empty; else an index into line, plus one
+    for (std::size_t j = 0; j < line.size(); ++j) {
+        hashes[j] = positionHash(line[j]);
+        std::size_t at = hashes[j] & mask;
+        while (slots[at] != 0) at = (at + 1) & mask;
+        slots[at] = static_cast<std::uint32_t>(j + 1);
+    }
     std::vector<Move> shorter;
-    std::vector<Successor> next;
+    std::vector<Step> next;
     Position at = start;
+    std::uint64_t atHash = positionHash(start);
     std::size_t k = 0;  // line[k] is the position after moves[k]
     while (k < moves.size()) {
-        generateMoves(at, next);
+        next.clear();
+        generateSteps(at, next);
         std::size_t best = k;
         Move bestMove = moves[k];
-        for (const Successor& s : next) {
-            const auto [from, to] = where.equal_range(positionHash(s.after));
-            for (auto it = from; it != to; ++it) {
-                if (it->second > best && line[it->second] == s.after) {
-                    best = it->second;
-                    bestMove = s.move;
+        for (const Step& step : next) {
+            Position after = at;
+            apply(after, step);
+            const std::uint64_t h = hashAfter(atHash, at, after, step);
+            for (std::size_t slot = h & mask; slots[slot] != 0; slot = (slot + 1) & mask) {
+                const std::size_t j = slots[slot] - 1;
+                if (hashes[j] != h || line[j] != after) continue;
+                if (j > best) {
+                    best = j;
+                    bestMove = moveOf(step);
                 }
+                break;
             }
         }
         shorter.push_back(bestMove);
         at = line[best];
+        atHash = hashes[best];
         k = best + 1;
     }
     return shorter;
