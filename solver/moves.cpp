@@ -108,30 +108,6 @@ bool cardRightOf(const Board& b, int t, int column) { return (b.columns[t] >> (c
 
 bool clickable(const Board& b, const Position&, int i) { return (b.fronts >> i) & 1; }
 
-// Further out in the half-line, as the selection check counts it.
-bool cardFurtherOut(const Board& b, Spot s)
-{
-    const int column = spotColumn(s);
-    const int t = spotTopIndex(s);
-    if (column < kAceGridColumn) return cardLeftOf(b, t, column);
-    if (column > kAceGridColumn) return cardRightOf(b, t, column);
-    return false;
-}
-
-bool selectable(const Board& b, const Position& p, int i)
-{
-    if (!clickable(b, p, i)) return false;
-    const Spot s = p.spot[i];
-    const int column = spotColumn(s);
-    if (spotStacked(s)) return column != kAceGridColumn;
-    if (held(b, stackedSpot(s)) || cardFurtherOut(b, s)) return false;
-    if (column != kAceGridColumn) return true;
-    if (s != kCentreSpot) return false;
-    // The centre-cell card, shut in while both sides of the bottom row hold cards.
-    const int t = spotTopIndex(s);
-    return !(cardLeftOf(b, t, kAceGridColumn) && cardRightOf(b, t, kAceGridColumn));
-}
-
 // The destination checks after the suit and rank tests.
 bool acceptsCard(const Board& b, const Position& p, Spot from, int target)
 {
@@ -187,64 +163,101 @@ const std::array<Cell, kPlaceCount>& cells()
 
 // Moves tried first: building the foundations, then onto cards, then into
 // the free cells; the centre cell last, since a card there can be shut in.
-std::uint8_t priorityOf(const Hit& target, Spot first)
+constexpr std::uint8_t kHomePriority = 0;
+std::uint8_t cardPriority(Spot onto) { return isFoundationSpot(onto) ? 0 : 1; }
+std::uint8_t placePriority(int place) { return place == kCentreCellPlace ? 3 : 2; }
+
+// The cards a click selects, in card order: the front card of every stack
+// off the ace column; of the row tops, the outermost card of each half-line
+// with nothing stacked on it, and the centre-cell card while a side of the
+// bottom row is empty. The same as asking each front card, with no guess
+// to get wrong for each card that cannot be selected.
+std::uint64_t selectableCards(const Board& b)
 {
-    if (target.kind == Hit::Kind::Card) return target.card.isAce() || isFoundationSpot(first) ? 0 : 1;
-    return target.place == kCentreCellPlace ? 3 : 2;
+    std::uint64_t cards = 0;
+    auto take = [&](int row, int column) {
+        const Spot s = spotAt(row, column, false);
+        if (!held(b, stackedSpot(s))) cards |= std::uint64_t{1} << b.front[s];
+    };
+    for (int row = 1; row <= geo::kGridRows; ++row) {
+        const int t = (row - 1) * 2;
+        for (unsigned stacks = b.columns[t + 1] & ~(1u << kAceGridColumn); stacks != 0; stacks &= stacks - 1)
+            cards |= std::uint64_t{1} << b.front[spotAt(row, std::countr_zero(stacks), true)];
+        const unsigned tops = b.columns[t];
+        const unsigned left = tops & ((1u << kAceGridColumn) - 1);
+        const unsigned right = tops >> (kAceGridColumn + 1);
+        if (left != 0) take(row, std::countr_zero(left));
+        if (right != 0) take(row, kAceGridColumn + std::bit_width(right));
+        if (spotAt(row, kAceGridColumn, false) == kCentreSpot && ((tops >> kAceGridColumn) & 1) != 0 &&
+            !(left != 0 && right != 0))
+            take(row, kAceGridColumn);
+    }
+    return cards;
 }
 
-std::uint8_t targetCode(const Hit& target)
-{
-    if (target.kind == Hit::Kind::Place) return static_cast<std::uint8_t>(Step::kPlaceTarget + target.place);
-    if (target.card.isAce()) return static_cast<std::uint8_t>(Step::kAceTarget + target.card.row);
-    return indexOf(target.card);
-}
+// A free place a card can be sent to, its step's fields worked out once.
+struct OpenCell {
+    Spot spot;
+    Spot rest;
+    std::uint8_t target;
+    std::uint8_t priority;
+    bool alone;       // the centre cell: the card goes without its stack
+    bool bottomOnly;  // a bottom-row free cell: for cards from the bottom row
+};
 
-void emit(std::vector<Step>& out, const Position&, int i, Hit target, const Run& run, Spot first, Spot rest)
-{
-    out.push_back(Step{static_cast<CardIndex>(i), static_cast<std::uint8_t>(run.to), first, rest, targetCode(target),
-                       priorityOf(target, first)});
-}
-
-template <typename Out>
-void listMoves(const Position& p, const Board& b, Out& out, CellChoice choice)
+void listMoves(const Position& p, const Board& b, std::vector<Step>& out, CellChoice choice)
 {
     // The place images a click reaches: those no card covers.
-    std::array<const Cell*, kPlaceCount> open{};
+    std::array<OpenCell, kPlaceCount> open;
     std::size_t openCount = 0;
-    for (const Cell& cell : cells())
-        if (!held(b, cell.spot)) open[openCount++] = &cell;
-    for (std::uint64_t candidates = b.fronts; candidates != 0; candidates &= candidates - 1) {
+    bool upperCellTaken = false;
+    for (const Cell& cell : cells()) {
+        if (held(b, cell.spot)) continue;
+        if (cell.kind == PlaceKind::FreeCell) {
+            if (upperCellTaken && choice == CellChoice::OneUpperCell) continue;
+            upperCellTaken = true;
+        }
+        const bool alone = cell.kind == PlaceKind::CentreCell;
+        open[openCount++] = OpenCell{cell.spot,
+                                     alone ? cell.spot : stackedSpot(cell.spot),
+                                     static_cast<std::uint8_t>(Step::kPlaceTarget + cell.number),
+                                     placePriority(cell.number),
+                                     alone,
+                                     cell.kind == PlaceKind::BottomFreeCell};
+    }
+    for (std::uint64_t candidates = selectableCards(b); candidates != 0; candidates &= candidates - 1) {
         const int i = std::countr_zero(candidates);
-        if (!selectable(b, p, i)) continue;
         const CardId card = cardOf(i);
         const Spot from = p.spot[i];
-        const Run run = runOf(b, p, i);
+        const auto runTo = static_cast<std::uint8_t>(runOf(b, p, i).to);
+        const auto index = static_cast<CardIndex>(i);
 
-        for (int rank : {card.col - 1, card.col + 1}) {
-            if (rank < number(Rank::Two) || rank > number(Rank::King)) continue;
-            const int target = indexOf(CardId{card.row, rank});
-            if (!clickable(b, p, target) || !acceptsCard(b, p, from, target)) continue;
-            const Spot onto = stackedSpot(p.spot[target]);
-            emit(out, p, i, Hit::onCard(cardOf(target)), run, onto, onto);
+        // The dealt cards of a suit have neighbouring indices in rank order.
+        if (card.col > number(Rank::Two)) {
+            const int target = i - 1;
+            if (clickable(b, p, target) && acceptsCard(b, p, from, target)) {
+                const Spot onto = stackedSpot(p.spot[target]);
+                out.push_back(Step{index, runTo, onto, onto, static_cast<std::uint8_t>(target), cardPriority(onto)});
+            }
+        }
+        if (card.col < number(Rank::King)) {
+            const int target = i + 1;
+            if (clickable(b, p, target) && acceptsCard(b, p, from, target)) {
+                const Spot onto = stackedSpot(p.spot[target]);
+                out.push_back(Step{index, runTo, onto, onto, static_cast<std::uint8_t>(target), cardPriority(onto)});
+            }
         }
         if (card.rank() == Rank::Two) {
             const Spot home = foundationSpot(card.row);
-            emit(out, p, i, Hit::onCard(CardId::of(card.row, Rank::Ace)), run, home, home);
+            out.push_back(Step{index, runTo, home, home, static_cast<std::uint8_t>(Step::kAceTarget + card.row),
+                               kHomePriority});
         }
-        bool upperCellTaken = false;
+        const bool fromBottomRow = spotReads(from, kFromBottomRow);
         for (std::size_t k = 0; k < openCount; ++k) {
-            const Cell& cell = *open[k];
-            if (cell.kind == PlaceKind::FreeCell) {
-                if (upperCellTaken && choice == CellChoice::OneUpperCell) continue;
-                upperCellTaken = true;
-            }
-            if (cell.kind == PlaceKind::CentreCell) {
-                emit(out, p, i, Hit::onPlace(cell.number), Run{card.col, card.col, 1}, cell.spot, cell.spot);
-                continue;
-            }
-            if (cell.kind == PlaceKind::BottomFreeCell && !spotReads(from, kFromBottomRow)) continue;
-            emit(out, p, i, Hit::onPlace(cell.number), run, cell.spot, stackedSpot(cell.spot));
+            const OpenCell& cell = open[k];
+            if (cell.bottomOnly && !fromBottomRow) continue;
+            out.push_back(Step{index, cell.alone ? static_cast<std::uint8_t>(card.col) : runTo, cell.spot, cell.rest,
+                               cell.target, cell.priority});
         }
     }
 }
