@@ -65,7 +65,10 @@ std::uint64_t hashAfter(std::uint64_t h, const Position& before, const Position&
 // A depth-first line can wander; wherever a later position of the line can be
 // reached from an earlier one in one move, the moves between are left out.
 // The line's positions are all different: the search enters none twice.
-std::vector<Move> shortcut(const Position& start, const std::vector<Move>& moves, const std::vector<Position>& line)
+// boards[0] is the board of start, boards[k + 1] that of line[k], but for the
+// last position, whose moves are never listed.
+std::vector<Move> shortcut(const Position& start, const std::vector<Move>& moves, const std::vector<Position>& line,
+                           const std::vector<Board>& boards)
 {
     std::vector<std::uint64_t> hashes(line.size());
     std::size_t slotCount = 16;
@@ -85,7 +88,7 @@ std::vector<Move> shortcut(const Position& start, const std::vector<Move>& moves
     std::size_t k = 0;  // line[k] is the position after moves[k]
     while (k < moves.size()) {
         next.clear();
-        generateSteps(at, next);
+        generateSteps(at, boards[k], next);
         std::size_t best = k;
         Move bestMove = moves[k];
         for (const Step& step : next) {
@@ -235,7 +238,7 @@ SolveResult search(const Position& start, const Limits& limits, Workspace& w, co
                 result.moves.push_back(moveOf(w.lists[w.line[k].next - 1]));
                 positions.push_back(k + 1 < w.at.size() ? w.at[k + 1] : after);
             }
-            result.moves = shortcut(start, result.moves, positions);
+            result.moves = shortcut(start, result.moves, positions, w.boards);
             return finish(Verdict::Won);
         }
         if (limits.maxNodes != 0 && result.nodes >= limits.maxNodes) break;
