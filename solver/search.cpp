@@ -33,13 +33,15 @@ struct Frame {
     std::size_t next;
 };
 
-// A card at a spot, mixed so that a sum of them names a position well: the
-// sum of a position one step on is then that of the one before, with the
-// moved cards' terms exchanged.
-std::uint64_t cardTerm(int card, Spot spot)
+// Eight cards' spots, mixed so that a sum of them names a position well: the
+// sum of a position one step on is then that of the one before with the
+// terms of the words the moved cards lie in exchanged.
+std::uint64_t wordTerm(const Position& p, int word)
 {
     __extension__ using Wide = unsigned __int128;
-    const Wide product = static_cast<Wide>((static_cast<std::uint64_t>(card) << 8 | spot) ^ 0xA0761D6478BD642Full) *
+    std::uint64_t spots;
+    std::memcpy(&spots, p.spot.data() + 8 * word, sizeof spots);
+    const Wide product = static_cast<Wide>(spots ^ (0xA0761D6478BD642Full * static_cast<std::uint64_t>(word + 1))) *
                          0xE7037ED1A0B428DBull;
     return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
 }
@@ -47,18 +49,15 @@ std::uint64_t cardTerm(int card, Spot spot)
 std::uint64_t positionHash(const Position& p)
 {
     std::uint64_t h = 0;
-    for (int i = 0; i < kCards; ++i) h += cardTerm(i, p.spot[i]);
+    for (int w = 0; w < kCards / 8; ++w) h += wordTerm(p, w);
     return h;
 }
 
 std::uint64_t hashAfter(std::uint64_t h, const Position& before, const Position& after, const Step& step)
 {
-    const int from = cardOf(step.card).col;
-    const int direction = step.runTo >= from ? 1 : -1;
-    for (int k = 0; k <= (step.runTo - from) * direction; ++k) {
-        const int i = step.card + k * direction;
-        h += cardTerm(i, after.spot[i]) - cardTerm(i, before.spot[i]);
-    }
+    const int last = step.card + step.runTo - cardOf(step.card).col;
+    for (int w = std::min<int>(step.card, last) / 8; w <= std::max<int>(step.card, last) / 8; ++w)
+        h += wordTerm(after, w) - wordTerm(before, w);
     return h;
 }
 
