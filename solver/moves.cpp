@@ -102,25 +102,56 @@ CardIndex frontOf(const Board& b, Spot s, std::uint64_t cards)
     return front;
 }
 
-// Whether Top t holds a dealt card left, or right, of the column.
-bool cardLeftOf(const Board& b, int t, int column) { return (b.columns[t] & ((1u << column) - 1)) != 0; }
-bool cardRightOf(const Board& b, int t, int column) { return (b.columns[t] >> (column + 1)) != 0; }
-
-bool clickable(const Board& b, const Position&, int i) { return (b.fronts >> i) & 1; }
-
-// The destination checks after the suit and rank tests.
-bool acceptsCard(const Board& b, const Position& p, Spot from, int target)
-{
-    const Spot q = p.spot[target];
-    if (!spotStacked(q) && held(b, stackedSpot(q))) return false;
-    const int column = spotColumn(q);
-    const int t = spotTopIndex(q);
-    // The outer-end split puts the ace column on the left.
-    const bool further =
-        spotReads(q, kLeftOfOuterEndSplit) ? cardLeftOf(b, t, column) : cardRightOf(b, t, column);
-    if (further && !spotReads(q, kUpperStackedTop)) return false;
-    if (spotReads(from, kAboveBottomRow) && spotReads(q, kBottomRowTop)) return false;
+// The columns judged against the left half by the outer-end test: the ace
+// column and those left of it.
+constexpr int kSplitColumn = [] {
+    int column = 0;
+    while (column < geo::kGridColumns && spotReads(spotAt(1, column, false), kLeftOfOuterEndSplit)) ++column;
+    return column;
+}();
+static_assert([] {
+    for (int s = 0; s < kSpotCount; ++s)
+        if (spotReads(static_cast<Spot>(s), kLeftOfOuterEndSplit) != (spotColumn(static_cast<Spot>(s)) < kSplitColumn))
+            return false;
     return true;
+}());
+
+// The cards a selected card may be put on, as far as the destination decides
+// alone, worked out once a position rather than asked for each card: the
+// front card of each stack at the upper stacked tops; elsewhere at each Top,
+// the outermost card of each side of the split, when nothing is stacked on
+// it. A card from above the bottom row may not go to its row tops.
+struct Targets {
+    std::uint64_t any = 0;
+    std::uint64_t fromAbove = 0;
+};
+
+Targets targetCards(const Board& b)
+{
+    Targets out;
+    for (int t = 0; t < kTopCount; ++t) {
+        const unsigned tops = b.columns[t];
+        if (tops == 0) continue;
+        const int row = t / 2 + 1;
+        const bool stacked = t % 2 != 0;
+        std::uint64_t cards = 0;
+        auto take = [&](int column) {
+            const Spot s = spotAt(row, column, stacked);
+            if (stacked || !held(b, stackedSpot(s))) cards |= std::uint64_t{1} << b.front[s];
+        };
+        const Spot any = spotAt(row, 0, stacked);  // the readings used here are those of the Top
+        if (spotReads(any, kUpperStackedTop)) {
+            for (unsigned columns = tops; columns != 0; columns &= columns - 1) take(std::countr_zero(columns));
+        } else {
+            const unsigned left = tops & ((1u << kSplitColumn) - 1);
+            const unsigned right = tops >> kSplitColumn;
+            if (left != 0) take(std::countr_zero(left));
+            if (right != 0) take(kSplitColumn + std::bit_width(right) - 1);
+        }
+        out.any |= cards;
+        if (!spotReads(any, kBottomRowTop)) out.fromAbove |= cards;
+    }
+    return out;
 }
 
 // Ranks that go with the selected card: itself alone, or from it to the base
@@ -225,26 +256,28 @@ void listMoves(const Position& p, const Board& b, std::vector<Step>& out, CellCh
                                      alone,
                                      cell.kind == PlaceKind::BottomFreeCell};
     }
+    const Targets targets = targetCards(b);
     for (std::uint64_t candidates = selectableCards(b); candidates != 0; candidates &= candidates - 1) {
         const int i = std::countr_zero(candidates);
         const CardId card = cardOf(i);
         const Spot from = p.spot[i];
         const auto runTo = static_cast<std::uint8_t>(runOf(b, p, i).to);
         const auto index = static_cast<CardIndex>(i);
+        const std::uint64_t onto = spotReads(from, kAboveBottomRow) ? targets.fromAbove : targets.any;
 
         // The dealt cards of a suit have neighbouring indices in rank order.
         if (card.col > number(Rank::Two)) {
             const int target = i - 1;
-            if (clickable(b, p, target) && acceptsCard(b, p, from, target)) {
-                const Spot onto = stackedSpot(p.spot[target]);
-                out.push_back(Step{index, runTo, onto, onto, static_cast<std::uint8_t>(target), cardPriority(onto)});
+            if ((onto >> target) & 1) {
+                const Spot to = stackedSpot(p.spot[target]);
+                out.push_back(Step{index, runTo, to, to, static_cast<std::uint8_t>(target), cardPriority(to)});
             }
         }
         if (card.col < number(Rank::King)) {
             const int target = i + 1;
-            if (clickable(b, p, target) && acceptsCard(b, p, from, target)) {
-                const Spot onto = stackedSpot(p.spot[target]);
-                out.push_back(Step{index, runTo, onto, onto, static_cast<std::uint8_t>(target), cardPriority(onto)});
+            if ((onto >> target) & 1) {
+                const Spot to = stackedSpot(p.spot[target]);
+                out.push_back(Step{index, runTo, to, to, static_cast<std::uint8_t>(target), cardPriority(to)});
             }
         }
         if (card.rank() == Rank::Two) {
@@ -278,6 +311,15 @@ Move moveOf(const Step& step)
     else if (step.target >= Step::kAceTarget) target = Hit::onCard(CardId::of(step.target - Step::kAceTarget, Rank::Ace));
     else target = Hit::onCard(cardOf(step.target));
     return Move{cardOf(step.card), target};
+}
+
+std::uint64_t movedCards(const Step& step)
+{
+    // The dealt cards of a suit have neighbouring indices in rank order.
+    const int last = step.card + step.runTo - cardOf(step.card).col;
+    const int low = std::min<int>(step.card, last);
+    const int count = std::abs(last - step.card) + 1;
+    return ((std::uint64_t{1} << count) - 1) << low;
 }
 
 void apply(Position& p, const Step& step)

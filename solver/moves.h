@@ -37,6 +37,8 @@ struct Step {
 };
 
 Move moveOf(const Step& step);
+// The cards a step moves: bit i for card i.
+std::uint64_t movedCards(const Step& step);
 // The position a step leads to from the one it was listed for.
 void apply(Position& p, const Step& step);
 

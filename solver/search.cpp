@@ -226,7 +226,7 @@ SolveResult search(const Position& start, const Limits& limits, Workspace& w, co
         if (step.first == kOnCentreSpot) continue;
         after = w.at.back();
         apply(after, step);
-        keyPartsAfter(w.parts.back(), after, step.card, parts);
+        keyPartsAfter(w.parts.back(), after, movedCards(step), parts);
         if (!isNew(keyOf(parts))) {
             if (irregular) return finish(Verdict::Undecided);
             continue;

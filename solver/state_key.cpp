@@ -130,15 +130,17 @@ KeyParts keyParts(const Position& p)
     return parts;
 }
 
-void keyPartsAfter(const KeyParts& before, const Position& after, CardIndex moved, KeyParts& out)
+void keyPartsAfter(const KeyParts& before, const Position& after, std::uint64_t moved, KeyParts& out)
 {
-    const int suit = moved / kRanksPerSuit;
+    const int suit = std::countr_zero(moved) / kRanksPerSuit;
     out = before;
     const int first = suit * kRanksPerSuit;
     const std::uint64_t suitCards = ((std::uint64_t{1} << kRanksPerSuit) - 1) << first;
-    for (std::uint64_t& cards : out.lineCards) cards &= ~suitCards;
-    for (int i = first; i < first + kRanksPerSuit; ++i)
+    for (std::uint64_t& cards : out.lineCards) cards &= ~moved;
+    for (std::uint64_t rest = moved; rest != 0; rest &= rest - 1) {
+        const int i = std::countr_zero(rest);
         out.lineCards[kCodes.line[after.spot[i]]] |= std::uint64_t{1} << i;
+    }
     std::array<std::uint8_t, kUpperLines> lowest;
     for (int line = 0; line < kUpperLines; ++line)
         lowest[line] =
