@@ -96,14 +96,19 @@ void codeSuit(const Position& p, int suit, KeyParts& parts)
 {
     const int first = suit * kRanksPerSuit;
     const int end = first + kRanksPerSuit;
+    // Every card named as if at a row top first, in a loop with no branch to
+    // guess; the stacked ones are named again after.
+    unsigned stacked = 0;
+    for (int k = 0; k < kRanksPerSuit; ++k) {
+        const Spot s = p.spot[first + k];
+        parts.codes[static_cast<std::size_t>(first + k)] =
+            static_cast<std::uint8_t>(parts.lineBase[kCodes.line[s]] + kCodes.code[s]);
+        stacked |= unsigned{kCodes.stack[s]} << k;
+    }
     bool irregular = false;
-    for (int i = first; i < end;) {
+    while (stacked != 0) {
+        int i = first + std::countr_zero(stacked);
         const Spot s = p.spot[i];
-        if (!kCodes.stack[s]) {
-            parts.codes[static_cast<std::size_t>(i++)] =
-                static_cast<std::uint8_t>(parts.lineBase[kCodes.line[s]] + kCodes.code[s]);
-            continue;
-        }
         int j = i + 1;
         while (j < end && p.spot[j] == s) ++j;
         std::uint8_t code = kOffTableCode;
@@ -111,6 +116,7 @@ void codeSuit(const Position& p, int suit, KeyParts& parts)
         else if (j < end && p.spot[j] == rowTopSpot(s)) code = kStackedTowardHigher;
         else irregular = true;
         for (; i < j; ++i) parts.codes[static_cast<std::size_t>(i)] = code;
+        stacked &= ~0u << (j - first);
     }
     const auto bit = static_cast<std::uint8_t>(1u << suit);
     parts.irregularSuits =
