@@ -67,11 +67,16 @@ void rankLines(KeyParts& parts)
     for (int line = 0; line < kUpperLines; ++line)
         parts.lowest[line] = static_cast<std::uint8_t>(
             parts.lineCards[line] == 0 ? kCards : std::countr_zero(parts.lineCards[line]));
+    // No two lines share a lowest card: the lines that hold cards go by the
+    // order of those, then the empty ones by line number.
+    std::uint64_t firsts = 0;
+    for (int line = 0; line < kUpperLines; ++line) firsts |= std::uint64_t{1} << parts.lowest[line];
+    std::array<std::uint8_t, kCards> rankOfFirst;
+    int ranked = 0;
+    for (std::uint64_t rest = firsts & ((std::uint64_t{1} << kCards) - 1); rest != 0; rest &= rest - 1)
+        rankOfFirst[static_cast<std::size_t>(std::countr_zero(rest))] = static_cast<std::uint8_t>(ranked++);
     for (int line = 0; line < kUpperLines; ++line) {
-        int before = 0;
-        for (int other = 0; other < kUpperLines; ++other)
-            before += parts.lowest[other] < parts.lowest[line] ||
-                      (parts.lowest[other] == parts.lowest[line] && other < line);
+        const int before = parts.lowest[line] == kCards ? ranked++ : rankOfFirst[parts.lowest[line]];
         parts.lineBase[line] = static_cast<std::uint8_t>(kFirstRowTopCode + before * kLineDistances);
     }
     parts.lineBase[kNotInALine] = 0;
