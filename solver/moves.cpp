@@ -57,6 +57,7 @@ Board buildBoard(const Position& p)
         const Spot s = p.spot[i];
         b.fronts |= std::uint64_t{s != kOffTable && b.front[s] == i} << i;
     }
+    b.stacked = stacked;
     return b;
 }
 
@@ -126,31 +127,42 @@ struct Targets {
     std::uint64_t fromAbove = 0;
 };
 
+// The card a click reaches at a spot, as a bit; none where no card lies.
+std::uint64_t frontBit(const Board& b, Spot s)
+{
+    const CardIndex f = b.front[s];
+    return (std::uint64_t{1} << (f & 63)) & (std::uint64_t{0} - (f != kNoCard));
+}
+
 Targets targetCards(const Board& b)
 {
     Targets out;
+    std::uint64_t lowerStacks = 0;  // the front cards of the stacked spots that the outer-end test applies to
     for (int t = 0; t < kTopCount; ++t) {
         const unsigned tops = b.columns[t];
         if (tops == 0) continue;
         const int row = t / 2 + 1;
         const bool stacked = t % 2 != 0;
+        const Spot any = spotAt(row, 0, stacked);  // the readings used here are those of the Top
+        if (spotReads(any, kUpperStackedTop)) continue;
         std::uint64_t cards = 0;
         auto take = [&](int column) {
             const Spot s = spotAt(row, column, stacked);
             if (stacked || !held(b, stackedSpot(s))) cards |= std::uint64_t{1} << b.front[s];
         };
-        const Spot any = spotAt(row, 0, stacked);  // the readings used here are those of the Top
-        if (spotReads(any, kUpperStackedTop)) {
-            for (unsigned columns = tops; columns != 0; columns &= columns - 1) take(std::countr_zero(columns));
-        } else {
-            const unsigned left = tops & ((1u << kSplitColumn) - 1);
-            const unsigned right = tops >> kSplitColumn;
-            if (left != 0) take(std::countr_zero(left));
-            if (right != 0) take(kSplitColumn + std::bit_width(right) - 1);
-        }
+        if (stacked)
+            for (unsigned columns = tops; columns != 0; columns &= columns - 1)
+                lowerStacks |= std::uint64_t{1} << b.front[spotAt(row, std::countr_zero(columns), true)];
+        const unsigned left = tops & ((1u << kSplitColumn) - 1);
+        const unsigned right = tops >> kSplitColumn;
+        if (left != 0) take(std::countr_zero(left));
+        if (right != 0) take(kSplitColumn + std::bit_width(right) - 1);
         out.any |= cards;
         if (!spotReads(any, kBottomRowTop)) out.fromAbove |= cards;
     }
+    const std::uint64_t upperStacks = b.fronts & b.stacked & ~lowerStacks;
+    out.any |= upperStacks;
+    out.fromAbove |= upperStacks;
     return out;
 }
 
@@ -205,15 +217,15 @@ std::uint8_t placePriority(int place) { return place == kCentreCellPlace ? 3 : 2
 // to get wrong for each card that cannot be selected.
 std::uint64_t selectableCards(const Board& b)
 {
-    std::uint64_t cards = 0;
+    std::uint64_t aceColumnStacks = 0;
+    for (int row = 1; row <= geo::kGridRows; ++row) aceColumnStacks |= frontBit(b, spotAt(row, kAceGridColumn, true));
+    std::uint64_t cards = b.fronts & b.stacked & ~aceColumnStacks;
     auto take = [&](int row, int column) {
         const Spot s = spotAt(row, column, false);
         if (!held(b, stackedSpot(s))) cards |= std::uint64_t{1} << b.front[s];
     };
     for (int row = 1; row <= geo::kGridRows; ++row) {
         const int t = (row - 1) * 2;
-        for (unsigned stacks = b.columns[t + 1] & ~(1u << kAceGridColumn); stacks != 0; stacks &= stacks - 1)
-            cards |= std::uint64_t{1} << b.front[spotAt(row, std::countr_zero(stacks), true)];
         const unsigned tops = b.columns[t];
         const unsigned left = tops & ((1u << kAceGridColumn) - 1);
         const unsigned right = tops >> (kAceGridColumn + 1);
@@ -354,6 +366,8 @@ void boardAfter(const Board& was, const Position& before, const Position& after,
         const int i = step.card + k * direction;
         touch(before.spot[i]);
         touch(after.spot[i]);
+        const std::uint64_t bit = std::uint64_t{1} << i;
+        out.stacked = spotStacked(after.spot[i]) ? out.stacked | bit : out.stacked & ~bit;
     }
     for (int k = 0; k < count; ++k) {
         const CardIndex f = was.front[touched[k]];

@@ -50,6 +50,7 @@ struct Board {
     std::array<CardIndex, kSpotCount> front;  // the card a click on the spot reaches, kNoCard where none lies
     std::array<std::uint16_t, kTopCount> columns;  // of the dealt cards at each Top, bit c for column c
     std::uint64_t fronts = 0;  // bit i: card i is the front card of its spot
+    std::uint64_t stacked = 0;  // bit i: card i lies at a stacked spot
     friend bool operator==(const Board&, const Board&) = default;
 };
 
