@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 
 #include "table/places.h"
 
@@ -10,31 +11,21 @@ namespace ravo::solver {
 
 namespace {
 
-constexpr int kTopCount = geo::kGridRows * 2;
-
-// What the checks ask of a position, gathered once per position.
-struct Board {
-    std::array<CardIndex, kSpotCount> front;  // the card a click on the spot reaches
-    std::array<bool, kSpotCount> held;  // a dealt card lies there
-    std::array<std::uint16_t, kTopCount> columns;  // of the dealt cards at each Top, bit c for column c
-    std::uint64_t fronts = 0;  // bit i: card i is the front card of its spot
-};
-
 int rankOf(int index) { return cardOf(index).col; }
+
+bool held(const Board& b, Spot s) { return b.front[s] != kNoCard; }
 
 // Written without branches where the search can: whether a card lies at a
 // stacked spot, or widens its Top, follows no pattern a processor can guess.
-Board boardOf(const Position& p)
+Board buildBoard(const Position& p)
 {
     Board b;
     b.front.fill(kNoCard);
-    b.held.fill(false);
     b.columns.fill(0);
     std::uint64_t stacked = 0;
     for (int i = 0; i < kCards; ++i) {
         const Spot s = p.spot[i];
         if (s == kOffTable) continue;
-        b.held[s] = true;
         b.columns[spotTopIndex(s)] |= static_cast<std::uint16_t>(1u << spotColumn(s));
         // A row top holds one card; the write is harmless for a stacked spot,
         // which the loop below settles.
@@ -66,52 +57,113 @@ Board boardOf(const Position& p)
         const Spot s = p.spot[i];
         b.fronts |= std::uint64_t{s != kOffTable && b.front[s] == i} << i;
     }
+    b.stacked = stacked;
     return b;
 }
 
-// Whether Top t holds a dealt card left, or right, of the column.
-bool cardLeftOf(const Board& b, int t, int column) { return (b.columns[t] & ((1u << column) - 1)) != 0; }
-bool cardRightOf(const Board& b, int t, int column) { return (b.columns[t] >> (column + 1)) != 0; }
-
-bool clickable(const Board& b, const Position&, int i) { return (b.fronts >> i) & 1; }
-
-// Further out in the half-line, as the selection check counts it.
-bool cardFurtherOut(const Board& b, Spot s)
+// Bit i: card i lies at s. Eight cards a word, their spots compared at once.
+std::uint64_t cardsAt(const Position& p, Spot s)
 {
-    const int column = spotColumn(s);
-    const int t = spotTopIndex(s);
-    if (column < kAceGridColumn) return cardLeftOf(b, t, column);
-    if (column > kAceGridColumn) return cardRightOf(b, t, column);
-    return false;
+    static_assert(kCards % 8 == 0);
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    const std::uint64_t wanted = s * 0x0101010101010101ull;
+    std::uint64_t cards = 0;
+    for (int w = 0; w < kCards / 8; ++w) {
+        std::uint64_t x;
+        std::memcpy(&x, p.spot.data() + 8 * w, sizeof x);
+        x ^= wanted;
+        const std::uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);  // 0x80 in each byte that matched
+        cards |= (((zero >> 7) * 0x0102040810204080ull) >> 56) << (8 * w);
+    }
+    return cards;
 }
 
-bool selectable(const Board& b, const Position& p, int i)
+// The front card among `cards`, all at s, settled as buildBoard does (the
+// last of a row top, the first farthest from the base of a stack); the row
+// top's own front must be settled already.
+CardIndex frontOf(const Board& b, Spot s, std::uint64_t cards)
 {
-    if (!clickable(b, p, i)) return false;
-    const Spot s = p.spot[i];
-    const int column = spotColumn(s);
-    if (spotStacked(s)) return column != kAceGridColumn;
-    if (b.held[stackedSpot(s)] || cardFurtherOut(b, s)) return false;
-    if (column != kAceGridColumn) return true;
-    if (s != kCentreSpot) return false;
-    // The centre-cell card, shut in while both sides of the bottom row hold cards.
-    const int t = spotTopIndex(s);
-    return !(cardLeftOf(b, t, kAceGridColumn) && cardRightOf(b, t, kAceGridColumn));
+    if (cards == 0) return kNoCard;
+    if (!spotStacked(s)) return static_cast<CardIndex>(63 - std::countl_zero(cards));
+    int baseRank = number(Rank::Ace);
+    if (!isFoundationSpot(s)) {
+        const CardIndex base = b.front[rowTopSpot(s)];
+        baseRank = base == kNoCard ? 0 : rankOf(base);
+    }
+    int best = -1;
+    CardIndex front = kNoCard;
+    for (; cards != 0; cards &= cards - 1) {
+        const int i = std::countr_zero(cards);
+        const int distance = std::abs(rankOf(i) - baseRank);
+        if (distance > best) {
+            best = distance;
+            front = static_cast<CardIndex>(i);
+        }
+    }
+    return front;
 }
 
-// The destination checks after the suit and rank tests.
-bool acceptsCard(const Board& b, const Position& p, Spot from, int target)
-{
-    const Spot q = p.spot[target];
-    if (!spotStacked(q) && b.held[stackedSpot(q)]) return false;
-    const int column = spotColumn(q);
-    const int t = spotTopIndex(q);
-    // The outer-end split puts the ace column on the left.
-    const bool further =
-        spotReads(q, kLeftOfOuterEndSplit) ? cardLeftOf(b, t, column) : cardRightOf(b, t, column);
-    if (further && !spotReads(q, kUpperStackedTop)) return false;
-    if (spotReads(from, kAboveBottomRow) && spotReads(q, kBottomRowTop)) return false;
+// The columns judged against the left half by the outer-end test: the ace
+// column and those left of it.
+constexpr int kSplitColumn = [] {
+    int column = 0;
+    while (column < geo::kGridColumns && spotReads(spotAt(1, column, false), kLeftOfOuterEndSplit)) ++column;
+    return column;
+}();
+static_assert([] {
+    for (int s = 0; s < kSpotCount; ++s)
+        if (spotReads(static_cast<Spot>(s), kLeftOfOuterEndSplit) != (spotColumn(static_cast<Spot>(s)) < kSplitColumn))
+            return false;
     return true;
+}());
+
+// The cards a selected card may be put on, as far as the destination decides
+// alone, worked out once a position rather than asked for each card: the
+// front card of each stack at the upper stacked tops; elsewhere at each Top,
+// the outermost card of each side of the split, when nothing is stacked on
+// it. A card from above the bottom row may not go to its row tops.
+struct Targets {
+    std::uint64_t any = 0;
+    std::uint64_t fromAbove = 0;
+};
+
+// The card a click reaches at a spot, as a bit; none where no card lies.
+std::uint64_t frontBit(const Board& b, Spot s)
+{
+    const CardIndex f = b.front[s];
+    return (std::uint64_t{1} << (f & 63)) & (std::uint64_t{0} - (f != kNoCard));
+}
+
+Targets targetCards(const Board& b)
+{
+    Targets out;
+    std::uint64_t lowerStacks = 0;  // the front cards of the stacked spots that the outer-end test applies to
+    for (int t = 0; t < kTopCount; ++t) {
+        const unsigned tops = b.columns[t];
+        if (tops == 0) continue;
+        const int row = t / 2 + 1;
+        const bool stacked = t % 2 != 0;
+        const Spot any = spotAt(row, 0, stacked);  // the readings used here are those of the Top
+        if (spotReads(any, kUpperStackedTop)) continue;
+        std::uint64_t cards = 0;
+        auto take = [&](int column) {
+            const Spot s = spotAt(row, column, stacked);
+            if (stacked || !held(b, stackedSpot(s))) cards |= std::uint64_t{1} << b.front[s];
+        };
+        if (stacked)
+            for (unsigned columns = tops; columns != 0; columns &= columns - 1)
+                lowerStacks |= std::uint64_t{1} << b.front[spotAt(row, std::countr_zero(columns), true)];
+        const unsigned left = tops & ((1u << kSplitColumn) - 1);
+        const unsigned right = tops >> kSplitColumn;
+        if (left != 0) take(std::countr_zero(left));
+        if (right != 0) take(kSplitColumn + std::bit_width(right) - 1);
+        out.any |= cards;
+        if (!spotReads(any, kBottomRowTop)) out.fromAbove |= cards;
+    }
+    const std::uint64_t upperStacks = b.fronts & b.stacked & ~lowerStacks;
+    out.any |= upperStacks;
+    out.fromAbove |= upperStacks;
+    return out;
 }
 
 // Ranks that go with the selected card: itself alone, or from it to the base
@@ -154,65 +206,103 @@ const std::array<Cell, kPlaceCount>& cells()
 
 // Moves tried first: building the foundations, then onto cards, then into
 // the free cells; the centre cell last, since a card there can be shut in.
-std::uint8_t priorityOf(const Hit& target, Spot first)
+constexpr std::uint8_t kHomePriority = 0;
+std::uint8_t cardPriority(Spot onto) { return isFoundationSpot(onto) ? 0 : 1; }
+std::uint8_t placePriority(int place) { return place == kCentreCellPlace ? 3 : 2; }
+
+// The cards a click selects, in card order: the front card of every stack
+// off the ace column; of the row tops, the outermost card of each half-line
+// with nothing stacked on it, and the centre-cell card while a side of the
+// bottom row is empty. The same as asking each front card, with no guess
+// to get wrong for each card that cannot be selected.
+std::uint64_t selectableCards(const Board& b)
 {
-    if (target.kind == Hit::Kind::Card) return target.card.isAce() || isFoundationSpot(first) ? 0 : 1;
-    return target.place == kCentreCellPlace ? 3 : 2;
+    std::uint64_t aceColumnStacks = 0;
+    for (int row = 1; row <= geo::kGridRows; ++row) aceColumnStacks |= frontBit(b, spotAt(row, kAceGridColumn, true));
+    std::uint64_t cards = b.fronts & b.stacked & ~aceColumnStacks;
+    auto take = [&](int row, int column) {
+        const Spot s = spotAt(row, column, false);
+        if (!held(b, stackedSpot(s))) cards |= std::uint64_t{1} << b.front[s];
+    };
+    for (int row = 1; row <= geo::kGridRows; ++row) {
+        const int t = (row - 1) * 2;
+        const unsigned tops = b.columns[t];
+        const unsigned left = tops & ((1u << kAceGridColumn) - 1);
+        const unsigned right = tops >> (kAceGridColumn + 1);
+        if (left != 0) take(row, std::countr_zero(left));
+        if (right != 0) take(row, kAceGridColumn + std::bit_width(right));
+        if (spotAt(row, kAceGridColumn, false) == kCentreSpot && ((tops >> kAceGridColumn) & 1) != 0 &&
+            !(left != 0 && right != 0))
+            take(row, kAceGridColumn);
+    }
+    return cards;
 }
 
-std::uint8_t targetCode(const Hit& target)
-{
-    if (target.kind == Hit::Kind::Place) return static_cast<std::uint8_t>(Step::kPlaceTarget + target.place);
-    if (target.card.isAce()) return static_cast<std::uint8_t>(Step::kAceTarget + target.card.row);
-    return indexOf(target.card);
-}
+// A free place a card can be sent to, its step's fields worked out once.
+struct OpenCell {
+    Spot spot;
+    Spot rest;
+    std::uint8_t target;
+    std::uint8_t priority;
+    bool alone;       // the centre cell: the card goes without its stack
+    bool bottomOnly;  // a bottom-row free cell: for cards from the bottom row
+};
 
-void emit(std::vector<Step>& out, const Position&, int i, Hit target, const Run& run, Spot first, Spot rest)
+void listMoves(const Position& p, const Board& b, std::vector<Step>& out, CellChoice choice)
 {
-    out.push_back(Step{static_cast<CardIndex>(i), static_cast<std::uint8_t>(run.to), first, rest, targetCode(target),
-                       priorityOf(target, first)});
-}
-
-template <typename Out>
-void listMoves(const Position& p, Out& out, CellChoice choice)
-{
-    const Board b = boardOf(p);
     // The place images a click reaches: those no card covers.
-    std::array<const Cell*, kPlaceCount> open{};
+    std::array<OpenCell, kPlaceCount> open;
     std::size_t openCount = 0;
-    for (const Cell& cell : cells())
-        if (!b.held[cell.spot]) open[openCount++] = &cell;
-    for (std::uint64_t candidates = b.fronts; candidates != 0; candidates &= candidates - 1) {
+    bool upperCellTaken = false;
+    for (const Cell& cell : cells()) {
+        if (held(b, cell.spot)) continue;
+        if (cell.kind == PlaceKind::FreeCell) {
+            if (upperCellTaken && choice == CellChoice::OneUpperCell) continue;
+            upperCellTaken = true;
+        }
+        const bool alone = cell.kind == PlaceKind::CentreCell;
+        open[openCount++] = OpenCell{cell.spot,
+                                     alone ? cell.spot : stackedSpot(cell.spot),
+                                     static_cast<std::uint8_t>(Step::kPlaceTarget + cell.number),
+                                     placePriority(cell.number),
+                                     alone,
+                                     cell.kind == PlaceKind::BottomFreeCell};
+    }
+    const Targets targets = targetCards(b);
+    for (std::uint64_t candidates = selectableCards(b); candidates != 0; candidates &= candidates - 1) {
         const int i = std::countr_zero(candidates);
-        if (!selectable(b, p, i)) continue;
         const CardId card = cardOf(i);
         const Spot from = p.spot[i];
-        const Run run = runOf(b, p, i);
+        const auto runTo = static_cast<std::uint8_t>(runOf(b, p, i).to);
+        const auto index = static_cast<CardIndex>(i);
+        const std::uint64_t onto = spotReads(from, kAboveBottomRow) ? targets.fromAbove : targets.any;
 
-        for (int rank : {card.col - 1, card.col + 1}) {
-            if (rank < number(Rank::Two) || rank > number(Rank::King)) continue;
-            const int target = indexOf(CardId{card.row, rank});
-            if (!clickable(b, p, target) || !acceptsCard(b, p, from, target)) continue;
-            const Spot onto = stackedSpot(p.spot[target]);
-            emit(out, p, i, Hit::onCard(cardOf(target)), run, onto, onto);
+        // The dealt cards of a suit have neighbouring indices in rank order.
+        if (card.col > number(Rank::Two)) {
+            const int target = i - 1;
+            if ((onto >> target) & 1) {
+                const Spot to = stackedSpot(p.spot[target]);
+                out.push_back(Step{index, runTo, to, to, static_cast<std::uint8_t>(target), cardPriority(to)});
+            }
+        }
+        if (card.col < number(Rank::King)) {
+            const int target = i + 1;
+            if ((onto >> target) & 1) {
+                const Spot to = stackedSpot(p.spot[target]);
+                out.push_back(Step{index, runTo, to, to, static_cast<std::uint8_t>(target), cardPriority(to)});
+            }
         }
         if (card.rank() == Rank::Two) {
             const Spot home = foundationSpot(card.row);
-            emit(out, p, i, Hit::onCard(CardId::of(card.row, Rank::Ace)), run, home, home);
+            out.push_back(Step{index, runTo, home, home, static_cast<std::uint8_t>(Step::kAceTarget + card.row),
+                               kHomePriority});
         }
-        bool upperCellTaken = false;
+        const bool fromBottomRow = spotReads(from, kFromBottomRow);
         for (std::size_t k = 0; k < openCount; ++k) {
-            const Cell& cell = *open[k];
-            if (cell.kind == PlaceKind::FreeCell) {
-                if (upperCellTaken && choice == CellChoice::OneUpperCell) continue;
-                upperCellTaken = true;
-            }
-            if (cell.kind == PlaceKind::CentreCell) {
-                emit(out, p, i, Hit::onPlace(cell.number), Run{card.col, card.col, 1}, cell.spot, cell.spot);
-                continue;
-            }
-            if (cell.kind == PlaceKind::BottomFreeCell && !spotReads(from, kFromBottomRow)) continue;
-            emit(out, p, i, Hit::onPlace(cell.number), run, cell.spot, stackedSpot(cell.spot));
+            const OpenCell& cell = open[k];
+            if (cell.bottomOnly && !fromBottomRow) continue;
+            out.push_back(Step{index, cell.alone ? static_cast<std::uint8_t>(card.col) : runTo, cell.spot, cell.rest,
+                               cell.target, cell.priority});
         }
     }
 }
@@ -235,6 +325,15 @@ Move moveOf(const Step& step)
     return Move{cardOf(step.card), target};
 }
 
+std::uint64_t movedCards(const Step& step)
+{
+    // The dealt cards of a suit have neighbouring indices in rank order.
+    const int last = step.card + step.runTo - cardOf(step.card).col;
+    const int low = std::min<int>(step.card, last);
+    const int count = std::abs(last - step.card) + 1;
+    return ((std::uint64_t{1} << count) - 1) << low;
+}
+
 void apply(Position& p, const Step& step)
 {
     // The dealt cards of a suit have neighbouring indices in rank order.
@@ -244,14 +343,67 @@ void apply(Position& p, const Step& step)
     for (int k = 1; k <= (step.runTo - from) * direction; ++k) p.spot[step.card + k * direction] = step.rest;
 }
 
-void generateSteps(const Position& p, std::vector<Step>& out, CellChoice choice) { listMoves(p, out, choice); }
+Board boardOf(const Position& p) { return buildBoard(p); }
+
+void boardAfter(const Board& was, const Position& before, const Position& after, const Step& step, Board& out)
+{
+    out = was;
+    // Every spot a moved card left or reached. The stack on a row top needs
+    // no look when only the row top is among them: a base leaves with its
+    // stack or from under none, and a free cell that takes a card has no
+    // stack.
+    std::array<Spot, 2 * 12> touched;
+    int count = 0;
+    auto touch = [&](Spot s) {
+        if (s == kOffTable) return;
+        for (int k = 0; k < count; ++k)
+            if (touched[k] == s) return;
+        touched[count++] = s;
+    };
+    const int from = cardOf(step.card).col;
+    const int direction = step.runTo >= from ? 1 : -1;
+    for (int k = 0; k <= (step.runTo - from) * direction; ++k) {
+        const int i = step.card + k * direction;
+        touch(before.spot[i]);
+        touch(after.spot[i]);
+        const std::uint64_t bit = std::uint64_t{1} << i;
+        out.stacked = spotStacked(after.spot[i]) ? out.stacked | bit : out.stacked & ~bit;
+    }
+    for (int k = 0; k < count; ++k) {
+        const CardIndex f = was.front[touched[k]];
+        if (f != kNoCard) out.fronts &= ~(std::uint64_t{1} << f);
+    }
+    // Row tops first: the front card of a stack depends on its base.
+    for (bool stacked : {false, true}) {
+        for (int k = 0; k < count; ++k) {
+            const Spot s = touched[k];
+            if (spotStacked(s) != stacked) continue;
+            const CardIndex f = frontOf(out, s, cardsAt(after, s));
+            out.front[s] = f;
+            const auto bit = static_cast<std::uint16_t>(1u << spotColumn(s));
+            std::uint16_t& column = out.columns[spotTopIndex(s)];
+            column = static_cast<std::uint16_t>(f == kNoCard ? column & ~bit : column | bit);
+            if (f != kNoCard) out.fronts |= std::uint64_t{1} << f;
+        }
+    }
+}
+
+void generateSteps(const Position& p, std::vector<Step>& out, CellChoice choice)
+{
+    listMoves(p, buildBoard(p), out, choice);
+}
+
+void generateSteps(const Position& p, const Board& b, std::vector<Step>& out, CellChoice choice)
+{
+    listMoves(p, b, out, choice);
+}
 
 void generateMoves(const Position& p, std::vector<Successor>& out, CellChoice choice)
 {
     out.clear();
     thread_local std::vector<Step> steps;
     steps.clear();
-    listMoves(p, steps, choice);
+    listMoves(p, buildBoard(p), steps, choice);
     for (const Step& step : steps) {
         Successor next{moveOf(step), p, std::abs(step.runTo - cardOf(step.card).col) + 1};
         apply(next.after, step);

@@ -37,8 +37,26 @@ struct Step {
 };
 
 Move moveOf(const Step& step);
+// The cards a step moves: bit i for card i.
+std::uint64_t movedCards(const Step& step);
 // The position a step leads to from the one it was listed for.
 void apply(Position& p, const Step& step);
+
+// What the move checks ask of a position. The search keeps one beside each
+// position on its line and works out the next one's from it: a move changes
+// a few spots only, and building it from nothing cost half of listing moves.
+inline constexpr int kTopCount = geo::kGridRows * 2;
+struct Board {
+    std::array<CardIndex, kSpotCount> front;  // the card a click on the spot reaches, kNoCard where none lies
+    std::array<std::uint16_t, kTopCount> columns;  // of the dealt cards at each Top, bit c for column c
+    std::uint64_t fronts = 0;  // bit i: card i is the front card of its spot
+    std::uint64_t stacked = 0;  // bit i: card i lies at a stacked spot
+    friend bool operator==(const Board&, const Board&) = default;
+};
+
+Board boardOf(const Position& p);
+// The board of `after`, which `step` made of `before`, whose board is `was`.
+void boardAfter(const Board& was, const Position& before, const Position& after, const Step& step, Board& out);
 
 // Which moves to list. The empty free cells of the upper rows are all alike
 // (see StateKey), so a search needs only one of them for each card.
@@ -50,6 +68,8 @@ enum class CellChoice { EveryCell, OneUpperCell };
 void generateMoves(const Position& p, std::vector<Successor>& out, CellChoice cells = CellChoice::EveryCell);
 // The same moves as steps, in the same order, appended to `out`.
 void generateSteps(const Position& p, std::vector<Step>& out, CellChoice cells = CellChoice::EveryCell);
+// The same, with the position's board at hand.
+void generateSteps(const Position& p, const Board& b, std::vector<Step>& out, CellChoice cells = CellChoice::EveryCell);
 
 // A card lies on the centre-cell card: neither can ever be selected again,
 // so that suit can never be completed.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <unordered_map>
 
 #include "solver/seen_set.h"
 #include "table/places.h"
@@ -34,44 +33,80 @@ struct Frame {
     std::size_t next;
 };
 
+// Eight cards' spots, mixed so that a sum of them names a position well: the
+// sum of a position one step on is then that of the one before with the
+// terms of the words the moved cards lie in exchanged.
+std::uint64_t wordTerm(const Position& p, int word)
+{
+    __extension__ using Wide = unsigned __int128;
+    std::uint64_t spots;
+    std::memcpy(&spots, p.spot.data() + 8 * word, sizeof spots);
+    const Wide product = static_cast<Wide>(spots ^ (0xA0761D6478BD642Full * static_cast<std::uint64_t>(word + 1))) *
+                         0xE7037ED1A0B428DBull;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
 std::uint64_t positionHash(const Position& p)
 {
-    std::array<std::uint64_t, sizeof p.spot / 8> words;
-    std::memcpy(words.data(), p.spot.data(), sizeof p.spot);
-    std::uint64_t h = 0x9E3779B97F4A7C15ull;
-    for (std::uint64_t w : words) {
-        h ^= w + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-        h *= 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 31;
-    }
+    std::uint64_t h = 0;
+    for (int w = 0; w < kCards / 8; ++w) h += wordTerm(p, w);
+    return h;
+}
+
+std::uint64_t hashAfter(std::uint64_t h, const Position& before, const Position& after, const Step& step)
+{
+    const int last = step.card + step.runTo - cardOf(step.card).col;
+    for (int w = std::min<int>(step.card, last) / 8; w <= std::max<int>(step.card, last) / 8; ++w)
+        h += wordTerm(after, w) - wordTerm(before, w);
     return h;
 }
 
 // A depth-first line can wander; wherever a later position of the line can be
 // reached from an earlier one in one move, the moves between are left out.
-std::vector<Move> shortcut(const Position& start, const std::vector<Move>& moves, const std::vector<Position>& line)
+// The line's positions are all different: the search enters none twice.
+// boards[0] is the board of start, boards[k + 1] that of line[k], but for the
+// last position, whose moves are never listed.
+std::vector<Move> shortcut(const Position& start, const std::vector<Move>& moves, const std::vector<Position>& line,
+                           const std::vector<Board>& boards)
 {
-    std::unordered_multimap<std::uint64_t, std::size_t> where;
-    for (std::size_t j = 0; j < line.size(); ++j) where.emplace(positionHash(line[j]), j);
+    std::vector<std::uint64_t> hashes(line.size());
+    std::size_t slotCount = 16;
+    while (slotCount < 2 * line.size()) slotCount *= 2;
+    const std::size_t mask = slotCount - 1;
+    std::vector<std::uint32_t> slots(slotCount, 0);  // 0: empty; else an index into line, plus one
+    for (std::size_t j = 0; j < line.size(); ++j) {
+        hashes[j] = positionHash(line[j]);
+        std::size_t at = hashes[j] & mask;
+        while (slots[at] != 0) at = (at + 1) & mask;
+        slots[at] = static_cast<std::uint32_t>(j + 1);
+    }
     std::vector<Move> shorter;
-    std::vector<Successor> next;
+    std::vector<Step> next;
     Position at = start;
+    std::uint64_t atHash = positionHash(start);
     std::size_t k = 0;  // line[k] is the position after moves[k]
     while (k < moves.size()) {
-        generateMoves(at, next);
+        next.clear();
+        generateSteps(at, boards[k], next);
         std::size_t best = k;
         Move bestMove = moves[k];
-        for (const Successor& s : next) {
-            const auto [from, to] = where.equal_range(positionHash(s.after));
-            for (auto it = from; it != to; ++it) {
-                if (it->second > best && line[it->second] == s.after) {
-                    best = it->second;
-                    bestMove = s.move;
+        for (const Step& step : next) {
+            Position after = at;
+            apply(after, step);
+            const std::uint64_t h = hashAfter(atHash, at, after, step);
+            for (std::size_t slot = h & mask; slots[slot] != 0; slot = (slot + 1) & mask) {
+                const std::size_t j = slots[slot] - 1;
+                if (hashes[j] != h || line[j] != after) continue;
+                if (j > best) {
+                    best = j;
+                    bestMove = moveOf(step);
                 }
+                break;
             }
         }
         shorter.push_back(bestMove);
         at = line[best];
+        atHash = hashes[best];
         k = best + 1;
     }
     return shorter;
@@ -90,6 +125,7 @@ struct Workspace {
     std::vector<Frame> line;
     std::vector<Position> at;  // at[k]: the position line[k] lists the moves of
     std::vector<KeyParts> parts;  // parts[k]: what the key of at[k] is made of
+    std::vector<Board> boards;  // boards[k]: the board of at[k]
 
     void clear()
     {
@@ -100,10 +136,12 @@ struct Workspace {
         line.clear();
         at.clear();
         parts.clear();
+        boards.clear();
         if (lists.capacity() > kKeptSteps) std::vector<Step>().swap(lists);
         if (line.capacity() > kKeptDepth) std::vector<Frame>().swap(line);
         if (at.capacity() > kKeptDepth) std::vector<Position>().swap(at);
         if (parts.capacity() > kKeptDepth) std::vector<KeyParts>().swap(parts);
+        if (boards.capacity() > kKeptDepth) std::vector<Board>().swap(boards);
     }
 };
 
@@ -137,7 +175,8 @@ SolveResult search(const Position& start, const Limits& limits, Workspace& w, co
         result.verdict = verdict;
         result.seenBytes = seen.bytes();
         result.peakBytes = seen.bytes() + w.lists.capacity() * sizeof(Step) + w.line.capacity() * sizeof(Frame) +
-                           w.at.capacity() * sizeof(Position) + w.parts.capacity() * sizeof(KeyParts);
+                           w.at.capacity() * sizeof(Position) + w.parts.capacity() * sizeof(KeyParts) +
+                           w.boards.capacity() * sizeof(Board);
         result.positionsSeen = seen.size();
         result.seconds = std::chrono::duration<double>(Clock::now() - began).count();
         return result;
@@ -157,18 +196,20 @@ SolveResult search(const Position& start, const Limits& limits, Workspace& w, co
     };
     KeyParts parts = keyParts(start);
     if (!isNew(keyOf(parts))) return finish(irregular ? Verdict::Undecided : Verdict::Lost);
-    auto expand = [&](const Position& p) {
+    auto expand = [&](const Position& p, const Board& b) {
         const std::size_t first = w.lists.size();
-        generateSteps(p, w.lists, CellChoice::OneUpperCell);
+        generateSteps(p, b, w.lists, CellChoice::OneUpperCell);
         order(w.lists.data() + first, w.lists.data() + w.lists.size());
         w.line.push_back(Frame{first, w.lists.size(), first});
         w.at.push_back(p);
         w.parts.push_back(parts);
+        w.boards.push_back(b);
         ++result.nodes;
     };
-    expand(start);
+    expand(start, boardOf(start));
 
     Position after;
+    Board board;
     while (!w.line.empty()) {
         Frame& frame = w.line.back();
         if (frame.next == frame.end) {
@@ -176,6 +217,7 @@ SolveResult search(const Position& start, const Limits& limits, Workspace& w, co
             w.line.pop_back();
             w.at.pop_back();
             w.parts.pop_back();
+            w.boards.pop_back();
             continue;
         }
         const Step step = w.lists[frame.next++];
@@ -184,7 +226,7 @@ SolveResult search(const Position& start, const Limits& limits, Workspace& w, co
         if (step.first == kOnCentreSpot) continue;
         after = w.at.back();
         apply(after, step);
-        keyPartsAfter(w.parts.back(), after, step.card, parts);
+        keyPartsAfter(w.parts.back(), after, movedCards(step), parts);
         if (!isNew(keyOf(parts))) {
             if (irregular) return finish(Verdict::Undecided);
             continue;
@@ -195,7 +237,7 @@ SolveResult search(const Position& start, const Limits& limits, Workspace& w, co
                 result.moves.push_back(moveOf(w.lists[w.line[k].next - 1]));
                 positions.push_back(k + 1 < w.at.size() ? w.at[k + 1] : after);
             }
-            result.moves = shortcut(start, result.moves, positions);
+            result.moves = shortcut(start, result.moves, positions, w.boards);
             return finish(Verdict::Won);
         }
         if (limits.maxNodes != 0 && result.nodes >= limits.maxNodes) break;
@@ -205,7 +247,8 @@ SolveResult search(const Position& start, const Limits& limits, Workspace& w, co
                 std::chrono::duration<double>(Clock::now() - began).count() > limits.maxSeconds)
                 break;
         }
-        expand(after);
+        boardAfter(w.boards.back(), w.at.back(), after, step, board);
+        expand(after, board);
     }
     return finish(w.line.empty() ? Verdict::Lost : Verdict::Undecided);
 }

@@ -67,11 +67,16 @@ void rankLines(KeyParts& parts)
     for (int line = 0; line < kUpperLines; ++line)
         parts.lowest[line] = static_cast<std::uint8_t>(
             parts.lineCards[line] == 0 ? kCards : std::countr_zero(parts.lineCards[line]));
+    // No two lines share a lowest card: the lines that hold cards go by the
+    // order of those, then the empty ones by line number.
+    std::uint64_t firsts = 0;
+    for (int line = 0; line < kUpperLines; ++line) firsts |= std::uint64_t{1} << parts.lowest[line];
+    std::array<std::uint8_t, kCards> rankOfFirst;
+    int ranked = 0;
+    for (std::uint64_t rest = firsts & ((std::uint64_t{1} << kCards) - 1); rest != 0; rest &= rest - 1)
+        rankOfFirst[static_cast<std::size_t>(std::countr_zero(rest))] = static_cast<std::uint8_t>(ranked++);
     for (int line = 0; line < kUpperLines; ++line) {
-        int before = 0;
-        for (int other = 0; other < kUpperLines; ++other)
-            before += parts.lowest[other] < parts.lowest[line] ||
-                      (parts.lowest[other] == parts.lowest[line] && other < line);
+        const int before = parts.lowest[line] == kCards ? ranked++ : rankOfFirst[parts.lowest[line]];
         parts.lineBase[line] = static_cast<std::uint8_t>(kFirstRowTopCode + before * kLineDistances);
     }
     parts.lineBase[kNotInALine] = 0;
@@ -96,14 +101,19 @@ void codeSuit(const Position& p, int suit, KeyParts& parts)
 {
     const int first = suit * kRanksPerSuit;
     const int end = first + kRanksPerSuit;
+    // Every card named as if at a row top first, in a loop with no branch to
+    // guess; the stacked ones are named again after.
+    unsigned stacked = 0;
+    for (int k = 0; k < kRanksPerSuit; ++k) {
+        const Spot s = p.spot[first + k];
+        parts.codes[static_cast<std::size_t>(first + k)] =
+            static_cast<std::uint8_t>(parts.lineBase[kCodes.line[s]] + kCodes.code[s]);
+        stacked |= unsigned{kCodes.stack[s]} << k;
+    }
     bool irregular = false;
-    for (int i = first; i < end;) {
+    while (stacked != 0) {
+        int i = first + std::countr_zero(stacked);
         const Spot s = p.spot[i];
-        if (!kCodes.stack[s]) {
-            parts.codes[static_cast<std::size_t>(i++)] =
-                static_cast<std::uint8_t>(parts.lineBase[kCodes.line[s]] + kCodes.code[s]);
-            continue;
-        }
         int j = i + 1;
         while (j < end && p.spot[j] == s) ++j;
         std::uint8_t code = kOffTableCode;
@@ -111,6 +121,7 @@ void codeSuit(const Position& p, int suit, KeyParts& parts)
         else if (j < end && p.spot[j] == rowTopSpot(s)) code = kStackedTowardHigher;
         else irregular = true;
         for (; i < j; ++i) parts.codes[static_cast<std::size_t>(i)] = code;
+        stacked &= ~0u << (j - first);
     }
     const auto bit = static_cast<std::uint8_t>(1u << suit);
     parts.irregularSuits =
@@ -130,15 +141,17 @@ KeyParts keyParts(const Position& p)
     return parts;
 }
 
-void keyPartsAfter(const KeyParts& before, const Position& after, CardIndex moved, KeyParts& out)
+void keyPartsAfter(const KeyParts& before, const Position& after, std::uint64_t moved, KeyParts& out)
 {
-    const int suit = moved / kRanksPerSuit;
+    const int suit = std::countr_zero(moved) / kRanksPerSuit;
     out = before;
     const int first = suit * kRanksPerSuit;
     const std::uint64_t suitCards = ((std::uint64_t{1} << kRanksPerSuit) - 1) << first;
-    for (std::uint64_t& cards : out.lineCards) cards &= ~suitCards;
-    for (int i = first; i < first + kRanksPerSuit; ++i)
+    for (std::uint64_t& cards : out.lineCards) cards &= ~moved;
+    for (std::uint64_t rest = moved; rest != 0; rest &= rest - 1) {
+        const int i = std::countr_zero(rest);
         out.lineCards[kCodes.line[after.spot[i]]] |= std::uint64_t{1} << i;
+    }
     std::array<std::uint8_t, kUpperLines> lowest;
     for (int line = 0; line < kUpperLines; ++line)
         lowest[line] =

@@ -51,8 +51,9 @@ struct KeyParts {
 KeyParts keyParts(const Position& p);
 StateKey keyOf(const KeyParts& parts);
 // The parts of `after`, a position that differs from the one of `before`
-// only in where cards of the suit of `moved` lie: a move takes one suit.
-void keyPartsAfter(const KeyParts& before, const Position& after, CardIndex moved, KeyParts& out);
+// only in where the cards of `moved` lie (bit i for card i), all of one
+// suit: a move takes one suit.
+void keyPartsAfter(const KeyParts& before, const Position& after, std::uint64_t moved, KeyParts& out);
 
 struct StateKeyHash {
     std::size_t operator()(const StateKey& k) const;

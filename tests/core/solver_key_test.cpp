@@ -153,7 +153,7 @@ TEST(SolverKey, AKeyBuiltFromThePreviousOneIsTheKeyBuiltAnew)
             for (const Step& step : steps) {
                 Position after = p;
                 apply(after, step);
-                keyPartsAfter(parts, after, step.card, next);
+                keyPartsAfter(parts, after, movedCards(step), next);
                 ASSERT_EQ(keyOf(next), stateKey(after)) << "seed " << seed << ", move " << depth + 1;
                 lineOrderChanged += next.lineBase != parts.lineBase;
                 stacksMoved += step.runTo != cardOf(step.card).col;
@@ -167,7 +167,7 @@ TEST(SolverKey, AKeyBuiltFromThePreviousOneIsTheKeyBuiltAnew)
             if (steps.empty()) break;
             const Step& taken = steps[chance() % steps.size()];
             apply(p, taken);
-            keyPartsAfter(parts, p, taken.card, next);
+            keyPartsAfter(parts, p, movedCards(taken), next);
             parts = next;
         }
     }

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 #include <tuple>
 
 #include "reference_moves.h"
+#include "solver/search.h"
 #include "solver_fixture.h"
+#include "table/deal_random.h"
 #include "table/places.h"
 
 namespace ravo::solver {
@@ -136,6 +139,52 @@ TEST(SolverMoves, TheGeneratorFindsExactlyTheMovesTheClickHandlersAccept)
         EXPECT_GE(met[k], 20) << "move kind " << static_cast<int>(k) << " seldom met";
     EXPECT_GT(tables, 5000);
     EXPECT_GT(hopeless, 50);
+}
+
+// The search works out each position's board from the one a move before;
+// along lines of play (a part of the winning line, then random moves),
+// carried on from board to board, that must agree with the board built from
+// the spots alone for every move listed: runs moved, stacks left with a new
+// front card, bases taken from under a stack included.
+TEST(SolverBoard, ABoardBuiltFromThePreviousOneIsTheBoardBuiltAnew)
+{
+    std::mt19937_64 chance(606);
+    std::vector<Step> steps;
+    int runsMoved = 0, stacksLeft = 0;
+    for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+        Position p = positionOfDeck(seededDeck(seed));
+        const std::vector<Move> won = solve(p, testing::kTestLimits).moves;
+        const std::size_t prefix = won.empty() ? 0 : chance() % (won.size() + 1);
+        Board board = boardOf(p);
+        for (std::size_t depth = 0; depth < prefix + 40; ++depth) {
+            steps.clear();
+            generateSteps(p, board, steps);
+            if (steps.empty()) break;
+            Board next;
+            for (const Step& step : steps) {
+                Position after = p;
+                apply(after, step);
+                boardAfter(board, p, after, step, next);
+                ASSERT_TRUE(next == boardOf(after)) << "seed " << seed << ", move " << depth + 1;
+                runsMoved += step.runTo != cardOf(step.card).col;
+                const Spot from = p.spot[step.card];
+                stacksLeft += spotStacked(from) && next.front[from] != kNoCard;
+            }
+            std::erase_if(steps, [](const Step& step) { return step.first == kOnCentreSpot; });
+            if (depth < prefix) {
+                std::erase_if(steps, [&](const Step& step) { return !(moveOf(step) == won[depth]); });
+                ASSERT_EQ(steps.size(), 1u) << "seed " << seed << ", move " << depth + 1 << " of the winning line";
+            }
+            if (steps.empty()) break;
+            const Step& taken = steps[chance() % steps.size()];
+            const Position before = p;
+            apply(p, taken);
+            boardAfter(board, before, p, taken, next);
+            board = next;
+        }
+    }
+    EXPECT_GT(runsMoved, 10000);
+    EXPECT_GT(stacksLeft, 10000);
 }
 
 }  // namespace
