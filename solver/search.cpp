@@ -130,8 +130,8 @@ struct Workspace {
     void clear()
     {
         seen.clear();
-        constexpr std::size_t kKeptSteps = 1 << 16;
-        constexpr std::size_t kKeptDepth = 1 << 12;
+        constexpr std::size_t kKeptSteps = 1 << 14;
+        constexpr std::size_t kKeptDepth = 1 << 10;
         lists.clear();
         line.clear();
         at.clear();

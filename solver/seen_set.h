@@ -33,7 +33,7 @@ private:
     static constexpr std::size_t kBlockKeys = 1024;  // 36 KB: well below the size malloc maps on its own
     static constexpr std::size_t kFirstSlots = 1024;
     static constexpr std::size_t kKeptSlots = 16384;
-    static constexpr std::size_t kKeptBlocks = 16;
+    static constexpr std::size_t kKeptBlocks = 8;
 
     const unsigned char* keyAt(std::size_t number) const
     {

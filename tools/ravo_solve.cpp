@@ -324,7 +324,7 @@ int main(int argc, char** argv)
     // its memory back, and then keeps every thread's largest search to the
     // end of a long --stats run: held here, what a large search took goes
     // back to the system when it ends.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     Options o;
     if (const std::optional<BadInput> bad = parseOptions(argc, argv, o)) return refuse(o, *bad);
