@@ -47,6 +47,45 @@ void forEachPlayedTable(int deals, int steps, std::uint64_t seed, Visit&& visit,
     }
 }
 
+// Positions as the search meets them, move by move along lines of play: for
+// each of seeds 1 .. `deals`, a part of the winning line, then up to 40
+// random moves, never into a hopeless position. dealt(p) sees each deal,
+// listed(p, steps) every position with the steps listed from it, and
+// taken(before, step, after) each step played on. For what the search
+// carries from a position to the next.
+template <typename Dealt, typename Listed, typename Taken>
+void forEachLineStep(std::uint64_t deals, std::uint64_t seed, Dealt&& dealt, Listed&& listed, Taken&& taken)
+{
+    std::mt19937_64 chance(seed);
+    std::vector<Step> steps;
+    for (std::uint64_t deal = 1; deal <= deals && !::testing::Test::HasFatalFailure(); ++deal) {
+        Position p = positionOfDeck(seededDeck(deal));
+        const std::vector<Move> won = solve(p, kTestLimits).moves;
+        const std::size_t prefix = won.empty() ? 0 : chance() % (won.size() + 1);
+        dealt(p);
+        for (std::size_t depth = 0; depth < prefix + 40; ++depth) {
+            steps.clear();
+            generateSteps(p, steps);
+            if (steps.empty()) break;
+            listed(p, steps);
+            if (::testing::Test::HasFatalFailure()) {
+                ADD_FAILURE() << "seed " << deal << ", move " << depth + 1;
+                return;
+            }
+            std::erase_if(steps, [](const Step& step) { return step.first == kOnCentreSpot; });
+            if (depth < prefix) {
+                std::erase_if(steps, [&](const Step& step) { return !(moveOf(step) == won[depth]); });
+                ASSERT_EQ(steps.size(), 1u) << "seed " << deal << ", move " << depth + 1 << " of the winning line";
+            }
+            if (steps.empty()) break;
+            const Step chosen = steps[chance() % steps.size()];
+            const Position before = p;
+            apply(p, chosen);
+            taken(before, chosen, p);
+        }
+    }
+}
+
 // A position written out the long way, as a second opinion on StateKey: per
 // upper half-line its cards with their distance from the ace column and
 // level, the lines sorted; every other card with its spot.

@@ -137,40 +137,26 @@ TEST(SolverKey, ADifferentSituationGetsADifferentKey)
 // change the order of the upper half-lines included.
 TEST(SolverKey, AKeyBuiltFromThePreviousOneIsTheKeyBuiltAnew)
 {
-    std::mt19937_64 chance(505);
-    std::vector<Step> steps;
     int lineOrderChanged = 0, stacksMoved = 0;
-    for (std::uint64_t seed = 1; seed <= 400; ++seed) {
-        Position p = positionOfDeck(seededDeck(seed));
-        const std::vector<Move> won = solve(p, testing::kTestLimits).moves;
-        const std::size_t prefix = won.empty() ? 0 : chance() % (won.size() + 1);
-        KeyParts parts = keyParts(p);
-        for (std::size_t depth = 0; depth < prefix + 40; ++depth) {
-            steps.clear();
-            generateSteps(p, steps);
-            if (steps.empty()) break;
+    KeyParts parts;
+    testing::forEachLineStep(
+        400, 505, [&](const Position& dealt) { parts = keyParts(dealt); },
+        [&](const Position& p, const std::vector<Step>& steps) {
             KeyParts next;
             for (const Step& step : steps) {
                 Position after = p;
                 apply(after, step);
                 keyPartsAfter(parts, after, movedCards(step), next);
-                ASSERT_EQ(keyOf(next), stateKey(after)) << "seed " << seed << ", move " << depth + 1;
+                ASSERT_EQ(keyOf(next), stateKey(after));
                 lineOrderChanged += next.lineBase != parts.lineBase;
                 stacksMoved += step.runTo != cardOf(step.card).col;
             }
-            // Onwards as the search goes: never into a hopeless position.
-            std::erase_if(steps, [](const Step& step) { return step.first == kOnCentreSpot; });
-            if (depth < prefix) {
-                std::erase_if(steps, [&](const Step& step) { return !(moveOf(step) == won[depth]); });
-                ASSERT_EQ(steps.size(), 1u) << "seed " << seed << ", move " << depth + 1 << " of the winning line";
-            }
-            if (steps.empty()) break;
-            const Step& taken = steps[chance() % steps.size()];
-            apply(p, taken);
-            keyPartsAfter(parts, p, movedCards(taken), next);
+        },
+        [&](const Position&, const Step& step, const Position& after) {
+            KeyParts next;
+            keyPartsAfter(parts, after, movedCards(step), next);
             parts = next;
-        }
-    }
+        });
     // The lines walked reach the cases the shortcut has to get right.
     EXPECT_GT(lineOrderChanged, 10000);
     EXPECT_GT(stacksMoved, 10000);

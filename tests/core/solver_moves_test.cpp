@@ -148,41 +148,27 @@ TEST(SolverMoves, TheGeneratorFindsExactlyTheMovesTheClickHandlersAccept)
 // front card, bases taken from under a stack included.
 TEST(SolverBoard, ABoardBuiltFromThePreviousOneIsTheBoardBuiltAnew)
 {
-    std::mt19937_64 chance(606);
-    std::vector<Step> steps;
     int runsMoved = 0, stacksLeft = 0;
-    for (std::uint64_t seed = 1; seed <= 400; ++seed) {
-        Position p = positionOfDeck(seededDeck(seed));
-        const std::vector<Move> won = solve(p, testing::kTestLimits).moves;
-        const std::size_t prefix = won.empty() ? 0 : chance() % (won.size() + 1);
-        Board board = boardOf(p);
-        for (std::size_t depth = 0; depth < prefix + 40; ++depth) {
-            steps.clear();
-            generateSteps(p, board, steps);
-            if (steps.empty()) break;
+    Board board;
+    testing::forEachLineStep(
+        400, 606, [&](const Position& dealt) { board = boardOf(dealt); },
+        [&](const Position& p, const std::vector<Step>& steps) {
             Board next;
             for (const Step& step : steps) {
                 Position after = p;
                 apply(after, step);
                 boardAfter(board, p, after, step, next);
-                ASSERT_TRUE(next == boardOf(after)) << "seed " << seed << ", move " << depth + 1;
+                ASSERT_TRUE(next == boardOf(after));
                 runsMoved += step.runTo != cardOf(step.card).col;
                 const Spot from = p.spot[step.card];
                 stacksLeft += spotStacked(from) && next.front[from] != kNoCard;
             }
-            std::erase_if(steps, [](const Step& step) { return step.first == kOnCentreSpot; });
-            if (depth < prefix) {
-                std::erase_if(steps, [&](const Step& step) { return !(moveOf(step) == won[depth]); });
-                ASSERT_EQ(steps.size(), 1u) << "seed " << seed << ", move " << depth + 1 << " of the winning line";
-            }
-            if (steps.empty()) break;
-            const Step& taken = steps[chance() % steps.size()];
-            const Position before = p;
-            apply(p, taken);
-            boardAfter(board, before, p, taken, next);
+        },
+        [&](const Position& before, const Step& step, const Position& after) {
+            Board next;
+            boardAfter(board, before, after, step, next);
             board = next;
-        }
-    }
+        });
     EXPECT_GT(runsMoved, 10000);
     EXPECT_GT(stacksLeft, 10000);
 }
