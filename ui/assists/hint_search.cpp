@@ -11,8 +11,7 @@ HintSearch::HintSearch(const GameSteps& steps, Answered answered)
     : steps_(steps),
       answered_(std::move(answered)),
       hints_([this](std::uint64_t serial, const solver::Hint& answer) {
-          QMetaObject::invokeMethod(
-              this, [this, serial, answer] { done(serial, answer); }, Qt::QueuedConnection);
+          mail_.post([this, serial, answer] { done(serial, answer); });
       })
 {
 }

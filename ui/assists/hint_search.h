@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "solver/background_hint.h"
+#include "ui/toolkit/window_thread_mail.h"
 
 namespace ravo {
 
@@ -34,6 +35,7 @@ private:
     Answered answered_;
     Asked asked_ = Asked::Hint;
     bool searching_ = false;
+    WindowThreadMail mail_;  // before the search, which posts to it until joined
     solver::BackgroundHint hints_;  // last: stopped and joined first
 };
 

@@ -33,8 +33,7 @@ WinnableMark::WinnableMark(QMainWindow& window, GameSteps& steps, std::function<
       label_(new MarkLabel(&window)),
       verdicts_(
           [this](std::uint64_t serial, const solver::TableVerdict& answer) {
-              QMetaObject::invokeMethod(
-                  this, [this, serial, answer] { answered(serial, answer); }, Qt::QueuedConnection);
+              mail_.post([this, serial, answer] { answered(serial, answer); });
           },
           solver::kHintLimits)
 {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "solver/background_verdict.h"
+#include "ui/toolkit/window_thread_mail.h"
 #include "table/language.h"
 
 class QLabel;
@@ -41,6 +42,7 @@ private:
     bool on_ = false;
     std::optional<solver::Verdict> shown_;
     QString said_;  // the last verdict a reader was told
+    WindowThreadMail mail_;  // before the search, which posts to it until joined
     solver::BackgroundVerdict verdicts_;
 };
 
