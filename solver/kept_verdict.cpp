@@ -18,11 +18,7 @@ std::optional<Verdict> verdictOfNote(std::uint8_t note)
 // A move in two bytes: the card's index, then its target coded as a Step's.
 std::uint16_t codeOf(const Move& move)
 {
-    std::uint8_t target = 0;
-    if (move.second.kind == Hit::Kind::Place) target = static_cast<std::uint8_t>(Step::kPlaceTarget + move.second.place);
-    else if (move.second.card.isAce()) target = static_cast<std::uint8_t>(Step::kAceTarget + move.second.card.row);
-    else target = indexOf(move.second.card);
-    return static_cast<std::uint16_t>(indexOf(move.first) | target << 8);
+    return static_cast<std::uint16_t>(indexOf(move.first) | targetOf(move.second) << 8);
 }
 
 Move moveOfCode(std::uint16_t code)

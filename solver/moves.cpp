@@ -15,9 +15,11 @@ int rankOf(int index) { return cardOf(index).col; }
 
 bool held(const Board& b, Spot s) { return b.front[s] != kNoCard; }
 
+}  // namespace
+
 // Written without branches where the search can: whether a card lies at a
 // stacked spot, or widens its Top, follows no pattern a processor can guess.
-Board buildBoard(const Position& p)
+Board boardOf(const Position& p)
 {
     Board b;
     b.front.fill(kNoCard);
@@ -61,6 +63,8 @@ Board buildBoard(const Position& p)
     return b;
 }
 
+namespace {
+
 // Bit i: card i lies at s. Eight cards a word, their spots compared at once.
 std::uint64_t cardsAt(const Position& p, Spot s)
 {
@@ -78,7 +82,7 @@ std::uint64_t cardsAt(const Position& p, Spot s)
     return cards;
 }
 
-// The front card among `cards`, all at s, settled as buildBoard does (the
+// The front card among `cards`, all at s, settled as boardOf does (the
 // last of a row top, the first farthest from the base of a stack); the row
 // top's own front must be settled already.
 CardIndex frontOf(const Board& b, Spot s, std::uint64_t cards)
@@ -325,6 +329,13 @@ Move moveOf(const Step& step)
     return Move{cardOf(step.card), target};
 }
 
+std::uint8_t targetOf(const Hit& second)
+{
+    if (second.kind == Hit::Kind::Place) return static_cast<std::uint8_t>(Step::kPlaceTarget + second.place);
+    if (second.card.isAce()) return static_cast<std::uint8_t>(Step::kAceTarget + second.card.row);
+    return indexOf(second.card);
+}
+
 std::uint64_t movedCards(const Step& step)
 {
     // The dealt cards of a suit have neighbouring indices in rank order.
@@ -343,7 +354,6 @@ void apply(Position& p, const Step& step)
     for (int k = 1; k <= (step.runTo - from) * direction; ++k) p.spot[step.card + k * direction] = step.rest;
 }
 
-Board boardOf(const Position& p) { return buildBoard(p); }
 
 void boardAfter(const Board& was, const Position& before, const Position& after, const Step& step, Board& out)
 {
@@ -390,7 +400,7 @@ void boardAfter(const Board& was, const Position& before, const Position& after,
 
 void generateSteps(const Position& p, std::vector<Step>& out, CellChoice choice)
 {
-    listMoves(p, buildBoard(p), out, choice);
+    listMoves(p, boardOf(p), out, choice);
 }
 
 void generateSteps(const Position& p, const Board& b, std::vector<Step>& out, CellChoice choice)
@@ -403,7 +413,7 @@ void generateMoves(const Position& p, std::vector<Successor>& out, CellChoice ch
     out.clear();
     thread_local std::vector<Step> steps;
     steps.clear();
-    listMoves(p, buildBoard(p), steps, choice);
+    listMoves(p, boardOf(p), steps, choice);
     for (const Step& step : steps) {
         Successor next{moveOf(step), p, std::abs(step.runTo - cardOf(step.card).col) + 1};
         apply(next.after, step);

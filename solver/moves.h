@@ -37,6 +37,8 @@ struct Step {
 };
 
 Move moveOf(const Step& step);
+// What a move's second click names, coded as a Step's target: moveOf's inverse.
+std::uint8_t targetOf(const Hit& second);
 // The cards a step moves: bit i for card i.
 std::uint64_t movedCards(const Step& step);
 // The position a step leads to from the one it was listed for.

@@ -1,6 +1,7 @@
 #include "solver/search.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstring>
 
@@ -55,8 +56,8 @@ std::uint64_t positionHash(const Position& p)
 
 std::uint64_t hashAfter(std::uint64_t h, const Position& before, const Position& after, const Step& step)
 {
-    const int last = step.card + step.runTo - cardOf(step.card).col;
-    for (int w = std::min<int>(step.card, last) / 8; w <= std::max<int>(step.card, last) / 8; ++w)
+    const std::uint64_t moved = movedCards(step);
+    for (int w = std::countr_zero(moved) / 8; w <= (63 - std::countl_zero(moved)) / 8; ++w)
         h += wordTerm(after, w) - wordTerm(before, w);
     return h;
 }
